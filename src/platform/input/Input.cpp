@@ -1,0 +1,33 @@
+#include "platform/input/Input.h"
+
+namespace engine {
+
+Input::State Input::state_{};
+Input::State Input::pending_{};
+
+void Input::PointerDown(const Vector2& p) {
+    pending_.down = true;
+    pending_.held = true;
+    pending_.position = p;
+}
+
+void Input::PointerMove(const Vector2& p) { pending_.position = p; }
+
+void Input::PointerUp(const Vector2& p) {
+    pending_.up = true;
+    pending_.held = false;
+    pending_.position = p;
+}
+
+void Input::BackKey() { pending_.back = true; }
+
+void Input::BeginFrame() {
+    state_ = pending_;
+    // Edges last one frame; a press and release between two frames still shows both.
+    if (state_.down && state_.up) state_.held = false;
+    pending_.down = pending_.up = pending_.back = false;
+}
+
+void Input::Reset() { state_ = pending_ = State{}; }
+
+}  // namespace engine

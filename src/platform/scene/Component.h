@@ -1,0 +1,113 @@
+#pragma once
+// A component lives on one GameObject. Behaviour hooks are virtual and empty by default;
+// the engine calls them in the frame order of World.
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Collider;
+class Coroutine;
+class GameObject;
+class Transform;
+
+// Identifies a running routine; stopping a finished routine does nothing.
+struct CoroutineHandle {
+    int id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    // A clone keeps the settings (enabled) but none of the original's runtime state.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    ~Component() override = default;
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+
+    // Delayed call on scaled time; survives deactivation, dies with the object.
+    template <typename T>
+    void Invoke(void (T::*method)(), float seconds) {
+        T* self = static_cast<T*>(this);
+        ScheduleInvoke(InvokeKey(method), [self, method] { (self->*method)(); }, seconds);
+    }
+    template <typename T>
+    void CancelInvoke(void (T::*method)()) { CancelInvokeKey(InvokeKey(method)); }
+    template <typename T>
+    bool IsInvoking(void (T::*method)()) const { return IsInvokingKey(InvokeKey(method)); }
+    void CancelInvoke();
+
+    // Runs the routine to its first wait at once; it stops when the object becomes inactive or is destroyed.
+    CoroutineHandle StartCoroutine(Coroutine routine);
+    void StopCoroutine(CoroutineHandle handle);
+    void StopAllCoroutines();
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    template <typename M>
+    static std::string InvokeKey(M method) {
+        std::string key(sizeof(method), '\0');
+        std::memcpy(key.data(), &method, sizeof(method));
+        return key;
+    }
+    void ScheduleInvoke(std::string key, std::function<void()> call, float seconds);
+    void CancelInvokeKey(const std::string& key);
+    bool IsInvokingKey(const std::string& key) const;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    // Runtime state kept by World.
+    bool awakened_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+};
+
+// Gives a component type its Clone(): `class Foo : public Cloneable<Foo> { ... };`
+template <typename Derived, typename Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

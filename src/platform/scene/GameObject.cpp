@@ -1,0 +1,74 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/scene/World.h"
+
+namespace engine {
+
+namespace detail {
+CloneScope*& CloneScope::Current() {
+    thread_local CloneScope* current = nullptr;
+    return current;
+}
+}  // namespace detail
+
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return World::Current().NewObject(std::move(name), parent, false);
+}
+
+GameObject* GameObject::CreateTemplate(std::string name) {
+    return World::Current().NewObject(std::move(name), nullptr, true);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        if (!go->activeSelf_ || go->isTemplate_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActivation();
+}
+
+void GameObject::RefreshActivation() { world_.RefreshHierarchy(this); }
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    world_.OnComponentAttached(c);
+    return c;
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    if (!original) return nullptr;
+    return World::Current().Clone(*original, parent);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    if (!original) return nullptr;
+    World& world = World::Current();
+    // Place before the clone wakes, so Awake sees its final pose.
+    world.BeginBatch();
+    GameObject* clone = world.Clone(*original, parent);
+    clone->transform()->SetPosition(position);
+    clone->transform()->SetRotation(rotation);
+    world.EndBatch();
+    return clone;
+}
+
+void Destroy(GameObject* object, float delaySeconds) { World::Current().RequestDestroy(object, delaySeconds); }
+
+void Destroy(Component* component) { World::Current().RequestDestroy(component); }
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (object) object->transform()->root()->gameObject()->surviveLoads_ = true;
+}
+
+}  // namespace engine
