@@ -1,1 +1,30 @@
-int main() { return 0; }
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/PlatformServices.h"
+#include "platform/log/Log.h"
+#include "platform/scene/World.h"
+#include "scenes/GameScenes.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int kExitDataDirectory = 3;
+}
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (auto exitCode = ParseCommandLine(argc, argv, options)) return *exitCode;
+
+    std::string error;
+    auto services = PlatformServices::Open(options, &error);
+    if (!services) {
+        std::fprintf(stderr, "vaulter: %s\n", error.c_str());
+        return kExitDataDirectory;
+    }
+
+    engine::World world;
+    RegisterGameScenes(world);
+    world.scenes().LoadScene(0);
+    world.Frame(0.0f);  // builds scene 0
+    return RunHeadless(world, options);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The scene's directional light.
+#include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+enum class LightShadows { None, Hard, Soft };
+
+class Light : public Cloneable<Light> {
+public:
+    Color color = Color::white();
+    float intensity = 1.0f;
+    LightShadows shadows = LightShadows::Hard;
+};
+
+}  // namespace engine
