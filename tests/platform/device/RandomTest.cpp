@@ -43,7 +43,7 @@ TEST_F(RandomSequence, SameSeedSameSequence) {
     std::vector<float> first;
     for (int i = 0; i < 100; ++i) first.push_back(Random::Range(-3.0f, 3.0f));
     Random::Seed(99);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(Random::Range(-3.0f, 3.0f), first[i]) << i;
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(Random::Range(-3.0f, 3.0f), first[i]) << i;
 }
 
 TEST_F(RandomSequence, GoldenValuesHoldOnEveryPlatform) {

@@ -206,7 +206,9 @@ TEST_P(JsonMalformed, IsAReadableError) {
     EXPECT_FALSE(document);
     EXPECT_FALSE(document.error.empty());
     EXPECT_EQ(document.error.find("[json.exception"), std::string::npos) << document.error;
-    EXPECT_NE(document.error.find("line"), std::string::npos) << document.error;
+    const bool saysWhere = document.error.find(" line ") != std::string::npos ||
+                           document.error.find(" byte ") != std::string::npos;
+    EXPECT_TRUE(saysWhere) << document.error;
 
     // And the record reader passes it on.
     auto row = Json::Parse<DataLevelRow>(GetParam().text);

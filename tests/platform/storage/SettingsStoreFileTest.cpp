@@ -4,9 +4,12 @@
 #include "platform/storage/StorageTestUtil.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <regex>
@@ -168,7 +171,6 @@ TEST(SettingsStoreFile, AnEmptyFileIsAnEmptyDatabase) {
 // A set is committed when it returns: a process that ends without closing the store (no
 // destructors, as in a crash or a kill) has still saved it.
 TEST(SettingsStoreFileDeathTest, ASetSurvivesAProcessThatNeverCloses) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempDir tmp;
     const fs::path dir = tmp.Path();
     EXPECT_EXIT(
@@ -362,6 +364,29 @@ TEST(SettingsStoreFile, AReadOnlyDataDirectoryFails) {
     auto store = OpenOrFail(dir);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("Level"), 3);
+}
+
+// Root ignores directory permissions, and tests often run as root: there, a child process drops to
+// an unprivileged user and checks the read-only path (elsewhere the test above covers it).
+TEST(SettingsStoreFileDeathTest, AReadOnlyDataDirectoryFailsForAnUnprivilegedUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "not root: AReadOnlyDataDirectoryFails covers this";
+    TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.Path().c_str(), 0755), 0);  // let the unprivileged user in
+    const fs::path dir = tmp.Path() / "vaulter";
+    fs::create_directories(dir);
+    ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(10);
+            std::string error;
+            auto store = engine::OpenSqliteSettingsStore(dir, &error);
+            if (store) std::_Exit(11);
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            std::_Exit(error.find("not writable") != std::string::npos ? 0 : 12);
+        },
+        ::testing::ExitedWithCode(0), "is not writable");
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite"));
 }
 
 TEST(SettingsStoreFile, AMissingDataDirectoryUnderAReadOnlyOneFails) {

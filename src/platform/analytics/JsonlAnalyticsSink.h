@@ -1,0 +1,31 @@
+#pragma once
+// Appends one JSON line per event to <dataDir>/analytics.jsonl, flushed at once so a crash
+// loses nothing already logged.
+#include "platform/analytics/AnalyticsSink.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace engine {
+
+class JsonlAnalyticsSink final : public AnalyticsSink {
+public:
+    static constexpr const char* kFileName = "analytics.jsonl";
+
+    // Null, with one log line, when the file cannot be opened for appending.
+    static std::shared_ptr<JsonlAnalyticsSink> Open(const std::filesystem::path& dataDir);
+
+    void Record(const AnalyticsEvent& event) override;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    JsonlAnalyticsSink(std::filesystem::path path, std::ofstream out);
+
+    std::filesystem::path path_;
+    std::ofstream out_;
+    bool reportedWriteFailure_ = false;
+};
+
+}  // namespace engine

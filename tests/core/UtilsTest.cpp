@@ -1,0 +1,77 @@
+#include "core/Utils.h"
+#include "data/PlayerPrefsController.h"
+#include "data/RemoteDataController.h"
+#include "data/TypedSettingsStore.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(Utils, TimeNowCountsThirtyDayMonthsWithoutTheYear) {
+    struct Case {
+        engine::LocalDateTime at;
+        int stamp;
+    };
+    const Case cases[] = {
+        {{2024, 3, 2, 10, 0, 5}, 7984805},
+        {{2031, 3, 2, 10, 0, 5}, 7984805},                          // the year is not part of it
+        {{2024, 12, 31, 23, 59, 59}, 12 * 2592000 + 31 * 86400 + 86399},  // the largest stamp
+        {{2025, 1, 1, 0, 0, 0}, 2592000 + 86400},                   // falls back at new year
+    };
+    for (const Case& c : cases) {
+        engine::Device::SetClock(c.at);
+        EXPECT_EQ(Utils::timeNow(), c.stamp) << c.at.month << "/" << c.at.day;
+    }
+    engine::Device::ClearClock();
+}
+
+TEST(Utils, TrimRemovesSurroundingWhiteSpaceOnly) {
+    EXPECT_EQ(Utils::Trim("  Bom \t"), "Bom");
+    EXPECT_EQ(Utils::Trim("Jump pad"), "Jump pad");
+    EXPECT_EQ(Utils::Trim(" \r\n "), "");
+    EXPECT_EQ(Utils::Trim(""), "");
+}
+
+class UtilsLevelDataMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* tables = engine::GameObject::Create("RemoteDataController")->AddComponent<RemoteDataController>();
+        tables->levelData.resize(kLevels);
+    }
+
+    static constexpr int kLevels = 12;
+    engine::World world;
+    TypedSettingsStore store;
+};
+
+TEST_F(UtilsLevelDataMap, InsideTheTableIsTheSavedLevel) {
+    for (int level : {0, 1, kLevels - 1}) {
+        PlayerPrefsController::SetLevel(level);
+        EXPECT_EQ(Utils::LevelDataMap(), level);
+    }
+}
+
+TEST_F(UtilsLevelDataMap, PastTheTableDrawsAFreshRecordFromFiveOnEveryRead) {
+    engine::Random::Seed(7);
+    for (int level : {kLevels, kLevels + 40}) {
+        PlayerPrefsController::SetLevel(level);
+        std::set<int> drawn;
+        for (int read = 0; read < 200; ++read) {
+            const int index = Utils::LevelDataMap();
+            ASSERT_GE(index, 5);
+            ASSERT_LT(index, kLevels);
+            drawn.insert(index);
+        }
+        EXPECT_EQ(drawn.size(), static_cast<std::size_t>(kLevels - 5)) << "every replay record is reachable";
+    }
+}
+
+TEST_F(UtilsLevelDataMap, ANegativeSavedLevelPlaysTheFirstLevel) {
+    engine::Log::Capture log;
+    PlayerPrefsController::SetLevel(-3);
+    EXPECT_EQ(Utils::LevelDataMap(), 0);
+    EXPECT_TRUE(log.Contains("saved Level -3"));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// An in-memory settings store that remembers the type each key was written with, so tests can
+// check the save format (key name and type), and that installs itself as the game's store.
+#include "platform/storage/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+class TypedSettingsStore final : public engine::SettingsStore {
+public:
+    using Value = std::variant<int, float>;
+
+    TypedSettingsStore() { engine::PlayerPrefs::Use(this); }
+    ~TypedSettingsStore() override { engine::PlayerPrefs::Use(nullptr); }
+
+    int GetInt(std::string_view key, int fallback) override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return fallback;
+        if (const int* value = std::get_if<int>(&it->second)) return *value;
+        ADD_FAILURE() << "int read of float key \"" << key << "\"";
+        return fallback;
+    }
+    float GetFloat(std::string_view key, float fallback) override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return fallback;
+        if (const float* value = std::get_if<float>(&it->second)) return *value;
+        ADD_FAILURE() << "float read of int key \"" << key << "\"";
+        return fallback;
+    }
+    void SetInt(std::string_view key, int value) override { values_.insert_or_assign(std::string(key), value); }
+    void SetFloat(std::string_view key, float value) override { values_.insert_or_assign(std::string(key), value); }
+    bool HasKey(std::string_view key) override { return values_.find(key) != values_.end(); }
+    void DeleteKey(std::string_view key) override {
+        if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    }
+    void DeleteAll() override { values_.clear(); }
+
+    const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
+
+private:
+    std::map<std::string, Value, std::less<>> values_;
+};
