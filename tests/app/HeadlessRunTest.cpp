@@ -1,0 +1,75 @@
+// Runs the real binary headless on a fresh data directory and reads what it leaves behind.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FreshDir(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("vaulter-run-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    return dir;
+}
+
+int RunVaulter(const std::string& arguments) {
+    std::string command = std::string(VAULTER_BINARY) + " " + arguments + " 2>/dev/null";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Reads one saved integer, or nullopt when the key is missing.
+std::optional<long long> SavedInt(const fs::path& db, const std::string& key) {
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return std::nullopt;
+    sqlite3_stmt* statement = nullptr;
+    std::optional<long long> value;
+    if (sqlite3_prepare_v2(handle, "SELECT value FROM prefs WHERE key = ?1 AND type = 'int'", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return value;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, FreshDataDirectoryGetsTheStore) {
+    fs::path dir = FreshDir("fresh");
+    ASSERT_EQ(RunVaulter("--headless --frames 300 --data-dir " + dir.string()), 0);
+    ASSERT_TRUE(fs::exists(dir / "prefs.sqlite"));
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir / "prefs.sqlite").c_str(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(handle, "SELECT key, type, value FROM prefs", -1, &statement, nullptr), SQLITE_OK);
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    fs::remove_all(dir);
+}
+
+TEST(HeadlessRun, UnusableDataDirectoryIsAClearError) {
+    fs::path file = FreshDir("file");
+    std::ofstream(file) << "not a directory";
+    EXPECT_EQ(RunVaulter("--headless --frames 3 --data-dir " + (file / "sub").string()), 3);
+    fs::remove(file);
+}
+
+TEST(HeadlessRun, CorruptStoreIsMovedAsideAndTheRunGoesOn) {
+    fs::path dir = FreshDir("corrupt");
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.sqlite") << "garbage, not a database";
+    EXPECT_EQ(RunVaulter("--headless --frames 3 --data-dir " + dir.string()), 0);
+    bool movedAside = false;
+    for (auto& entry : fs::directory_iterator(dir)) {
+        movedAside |= entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0;
+    }
+    EXPECT_TRUE(movedAside);
+    fs::remove_all(dir);
+}
