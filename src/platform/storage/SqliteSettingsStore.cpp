@@ -5,9 +5,9 @@
 // An int is stored as an INTEGER value with type 'int', a float as a REAL value (the float
 // widened to a double, exact) with type 'float'. Reads with the other type convert as described
 // in SettingsConversion.h. The journal is WAL and every set is its own autocommit transaction, so
-// a set is on disk (and visible to other connections) when it returns. With WAL, synchronous=NORMAL
-// keeps every committed set through an app crash or kill; only a power loss or OS crash can drop
-// the last few sets, never corrupt the file.
+// a set is committed (written to the WAL, visible to other connections) when it returns. With WAL,
+// synchronous=NORMAL keeps every committed set through an app crash or kill; only a power loss or
+// OS crash can drop the last few sets, and it never corrupts the file.
 //
 // Statements are prepared once and kept. The store is thread-safe (one mutex around the
 // connection), although the game uses it from the main thread. Nothing here throws: runtime
@@ -156,7 +156,7 @@ private:
 
         // Check before the first write: a garbage file fails here with SQLITE_NOTADB.
         std::vector<std::string> rows;
-        if (!Query("PRAGMA integrity_check", rows)) return Error("integrity check");
+        if (!Query("PRAGMA integrity_check", rows)) return Error("run the integrity check");
         if (rows.size() != 1 || rows[0] != "ok") {
             problem_ = "integrity check failed: " + (rows.empty() ? std::string("no result") : rows[0]);
             return OpenOutcome::Corrupt;
@@ -168,8 +168,9 @@ private:
             Log::Info("SettingsStore: {} could not use the WAL journal (mode is {}); sets stay committed at once",
                       file_.string(), rows.empty() ? "unknown" : rows[0]);
         }
-        // Under WAL, NORMAL loses nothing on an app crash or kill (see the header comment) and
-        // keeps a set well under 100 us; FULL adds an fsync per set.
+        // Under WAL, NORMAL loses nothing on an app crash or kill (see the header comment). FULL
+        // adds an fsync per set: bench/SettingsStoreBench measured a set's median at ~103 us with
+        // FULL against ~14 us with NORMAL (ext4, virtual disk), over the 100 us budget.
         if (!Exec("PRAGMA synchronous=NORMAL")) return Error("set synchronous mode");
         if (!Exec(kCreateTable)) return Error("create the prefs table");
 

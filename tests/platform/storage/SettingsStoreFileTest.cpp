@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,12 +32,24 @@ std::unique_ptr<engine::SettingsStore> OpenOrFail(const fs::path& dir) {
     return store;
 }
 
+// prefs.sqlite.corrupt-<digits>, optionally -<digits> more (not the -wal/-shm companions).
+bool IsAsideName(const std::string& name) {
+    const std::string prefix = "prefs.sqlite.corrupt-";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const std::string rest = name.substr(prefix.size());
+    const auto dash = rest.find('-');
+    const auto digits = [](const std::string& t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash == std::string::npos ? digits(rest) : digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
 std::vector<fs::path> AsideFiles(const fs::path& dir) {
     std::vector<fs::path> found;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, std::regex(R"(prefs\.sqlite\.corrupt-\d+(-\d+)?)"))) found.push_back(entry.path());
+        if (IsAsideName(name)) found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
     return found;
