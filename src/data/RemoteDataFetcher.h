@@ -1,0 +1,53 @@
+#pragma once
+// Loads the five game-design tables at app start: each from the remote configuration, or from
+// the default text stored with the loading scene when the remote value is empty, and hands them
+// to RemoteDataController as one set. It also fetches fresh values for the next reads and
+// activates them once the fetch succeeds.
+#include "data/GameTables.h"
+#include "platform/remote/RemoteConfigTypes.h"
+#include "platform/scene/World.h"
+
+#include <filesystem>
+#include <string>
+
+class RemoteDataFetcher : public engine::Cloneable<RemoteDataFetcher> {
+public:
+    engine::DependencyStatus dependencyStatus = engine::DependencyStatus::UnavailableOther;
+
+    // Default texts, used for a table whose remote value is empty.
+    std::string jsonLevelData;
+    std::string jsonUpgradeData;
+    std::string jsonShopData;
+    std::string jsonDailyRewardData;
+    std::string jsonWheelData;
+
+    void Awake() override;
+    void Start() override;
+
+    void DelayRemote();
+    void InitializeRemote();
+    void FetchDataAsync();
+    void FetchComplete(engine::TaskResult task);
+    void DelayGetData();
+    void DebugLog(const std::string& s);
+
+private:
+    void OnDependenciesChecked(engine::DependencyStatus status);
+    // Activates the values of a successful fetch; otherwise logs why there are none.
+    void ApplyLastFetch();
+};
+
+// The default texts of the five tables as read from the asset folder.
+struct DefaultTableTexts {
+    std::string levels;
+    std::string upgrades;
+    std::string shop;
+    std::string dailyReward;
+    std::string fortuneWheel;
+
+    GameTableTexts View() const { return {levels, upgrades, shop, dailyReward, fortuneWheel}; }
+};
+
+// Reads <assetDir>/tables/*.json. A file that cannot be read is logged and reads as empty text,
+// which the table loading then rejects, so the lists already in force stay.
+DefaultTableTexts LoadDefaultTableTexts(const std::filesystem::path& assetDir);
