@@ -4,6 +4,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonlAnalyticsSink.h"
 #include "platform/device/Device.h"
+#include "platform/remote/RemoteConfig.h"
 
 #include <cstdio>
 #include <random>
@@ -44,6 +45,8 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     services->analytics_ = engine::JsonlAnalyticsSink::Open(services->dataDir_);
     if (services->analytics_) engine::Analytics::Instance().AddSink(services->analytics_);
 
+    engine::RemoteConfig::Instance().Configure(options.remoteConfigUrl, services->dataDir_);
+
     engine::AdSdkConfig ads;
     ads.fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Grant);
     services->ads_ = std::make_unique<engine::AdSdk>(ads);
@@ -52,6 +55,7 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
 }
 
 PlatformServices::~PlatformServices() {
+    engine::RemoteConfig::Instance().Reset();
     if (analytics_) engine::Analytics::Instance().RemoveSink(*analytics_);
     engine::PlayerPrefs::Use(nullptr);
 }

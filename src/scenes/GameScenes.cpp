@@ -1,8 +1,9 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/scene/World.h"
+#include "scenes/LoadingScene.h"
 
 void RegisterGameScenes(engine::World& world) {
-    world.scenes().Register(0, [] { engine::GameObject::Create("Loading"); });
+    world.scenes().Register(0, BuildLoadingScene);
     world.scenes().Register(1, [] { engine::GameObject::Create("Game"); });
 }

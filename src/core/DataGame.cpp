@@ -1,0 +1,3 @@
+#include "core/DataGame.h"
+
+void DataGame::Awake() { Instance = this; }

@@ -1,0 +1,3 @@
+#include "core/ObjectDontDestroy.h"
+
+void ObjectDontDestroy::Start() { engine::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,27 @@
+#include "scenes/LoadingScene.h"
+
+#include "core/LoadingController.h"
+#include "core/ObjectDontDestroy.h"
+#include "data/RemoteDataController.h"
+#include "data/RemoteDataFetcher.h"
+#include "platform/scene/World.h"
+
+void BuildLoadingScene() {
+    using engine::GameObject;
+    const DefaultTableTexts defaults = LoadDefaultTableTexts(VAULTER_ASSET_DIR);
+
+    GameObject* tables = GameObject::Create("RemoteDataController");
+    tables->AddComponent<ObjectDontDestroy>();
+    // The lists the scene ships with: in force until (and unless) the remote loader replaces them.
+    tables->AddComponent<RemoteDataController>()->LoadTables(defaults.View());
+
+    GameObject* remote = GameObject::Create("RemoteDataFetcher");
+    auto* fetcher = remote->AddComponent<RemoteDataFetcher>();
+    fetcher->jsonLevelData = defaults.levels;
+    fetcher->jsonUpgradeData = defaults.upgrades;
+    fetcher->jsonShopData = defaults.shop;
+    fetcher->jsonDailyRewardData = defaults.dailyReward;
+    fetcher->jsonWheelData = defaults.fortuneWheel;
+
+    GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+}
