@@ -54,6 +54,26 @@ TEST(HeadlessRun, FreshDataDirectoryGetsTheStore) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessRun, FirstRunSeedsTheProgressAndASecondRunKeepsIt) {
+    fs::path dir = FreshDir("first-run");
+    const std::string run = "--headless --frames 600 --seed 7 --data-dir " + dir.string();
+    ASSERT_EQ(RunVaulter(run), 0);
+    const fs::path db = dir / "prefs.sqlite";
+    const std::pair<const char*, long long> seeded[] = {
+        {"firtRunapp", 1}, {"Level", 0},    {"customUnlock0", 1}, {"costumecurrent", 0},
+        {"hp_Player", 150}, {"Diamond", 100}, {"TimeSpin", 300},    {"TimeStartSpin", 0},
+    };
+    for (const auto& [key, value] : seeded) EXPECT_EQ(SavedInt(db, key), value) << key;
+
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    sqlite3_exec(handle, "UPDATE prefs SET value = 555 WHERE key = 'Diamond'", nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+    ASSERT_EQ(RunVaulter(run), 0);
+    EXPECT_EQ(SavedInt(db, "Diamond"), 555);  // the first-run block does not run again
+    fs::remove_all(dir);
+}
+
 TEST(HeadlessRun, UnusableDataDirectoryIsAClearError) {
     fs::path file = FreshDir("file");
     std::ofstream(file) << "not a directory";

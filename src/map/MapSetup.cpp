@@ -1,0 +1,3 @@
+#include "map/MapSetup.h"
+
+MapSetup::MapSetup(const MapSetup& other) : Cloneable(other), posEnemy(other.posEnemy) {}

@@ -1,0 +1,32 @@
+#pragma once
+// A follow-and-aim camera rig for one target. The rig object carries the VirtualCamera and its
+// two stages: the body stage places the camera relative to the target, the aim stage keeps the
+// target framed. These are the rig's settings; the renderer's camera follows them.
+#include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+namespace engine {
+
+class VirtualCamera : public Cloneable<VirtualCamera> {
+public:
+    Ref<Transform> follow;      // the target both stages work on
+    float fieldOfView = 60.0f;  // lens, vertical, degrees
+};
+
+// Body stage: camera position relative to the followed target.
+class VirtualCameraBody : public Cloneable<VirtualCameraBody> {
+public:
+    Vector3 followOffset{0.0f, 0.0f, -10.0f};
+};
+
+// Aim stage: the point aimed at, relative to the target, and the dead zone: the screen fraction
+// (0 to 1) within which the target may move before the camera re-aims.
+class VirtualCameraAim : public Cloneable<VirtualCameraAim> {
+public:
+    Vector3 trackedObjectOffset;
+    float deadZoneWidth = 0.0f;
+    float deadZoneHeight = 0.0f;
+};
+
+}  // namespace engine

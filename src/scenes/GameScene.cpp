@@ -1,0 +1,125 @@
+#include "scenes/GameScene.h"
+
+#include "core/CheckDevice.h"
+#include "core/DataGame.h"
+#include "flow/GameManager.h"
+#include "map/MapSetup.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/scene/World.h"
+#include "runners/AnimationFunction.h"
+#include "runners/Enemy.h"
+#include "runners/PlayerController.h"
+#include "scenes/CostumeCatalogue.h"
+#include "scenes/ThemeTextures.h"
+#include "ui/UIController.h"
+
+#include <string>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr int kMapCount = 5;
+constexpr int kEnemySpawnPoints = 4;
+
+// A runner: the root moves, its first child is the posed model with the ground ring under it.
+GameObject* BuildRunnerRig(GameObject* root) {
+    GameObject* model = GameObject::Create("Model", root->transform());
+    GameObject* ring = GameObject::Create("Circle", model->transform());
+    ring->SetActive(false);
+    model->AddComponent<AnimationFunction>()->transformCircle = ring->transform();
+    return model;
+}
+
+GameObject* BuildPlayer(GameManager& manager) {
+    GameObject* player = GameObject::Create("Player");
+    player->SetTag("Player");
+    GameObject* model = BuildRunnerRig(player);
+    GameObject* base = GameObject::Create("BaseBody", model->transform());
+    GameObject* costume = GameObject::Create("Costume", model->transform());
+    GameObject* hp = GameObject::Create("HpBar", player->transform());
+    hp->SetActive(false);
+    auto* controller = player->AddComponent<PlayerController>();
+    controller->objHp = hp;
+    manager.player = player;
+    manager.baseCharacter = base;
+    manager.skinnedMeshPlayer = costume->AddComponent<engine::SkinnedMeshRenderer>();
+    return player;
+}
+
+GameObject* BuildEnemyTemplate() {
+    GameObject* enemy = GameObject::CreateTemplate("Enemy");
+    enemy->SetTag("enermy");
+    BuildRunnerRig(enemy);
+    enemy->AddComponent<Enemy>();
+    return enemy;
+}
+
+GameObject* BuildMap(int mapId) {
+    GameObject* map = GameObject::Create("Map" + std::to_string(mapId));
+    auto* setup = map->AddComponent<MapSetup>();
+    for (int i = 0; i < kEnemySpawnPoints; ++i) {
+        GameObject* point = GameObject::Create("EnemySpawn" + std::to_string(i), map->transform());
+        point->transform()->SetLocalPosition({-0.6f + 0.4f * static_cast<float>(i), 0.0f, 1.2f});
+        setup->posEnemy.emplace_back(point->transform());
+    }
+    map->SetActive(false);  // GameManager activates the level's map
+    return map;
+}
+
+void BuildCamera(GameManager& manager, GameObject* player) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    GameObject* rig = GameObject::Create("CM vcam", camera->transform());
+    auto* virtualCamera = rig->AddComponent<engine::VirtualCamera>();
+    virtualCamera->follow = player->transform();
+    rig->AddComponent<engine::VirtualCameraBody>();
+    rig->AddComponent<engine::VirtualCameraAim>();
+    manager.virtualCamera = virtualCamera;
+}
+
+void BuildLighting() {
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    auto* light = sun->AddComponent<engine::Light>();
+    GameObject::Create("CheckDevice")->AddComponent<CheckDevice>()->light = light;
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    BuildLighting();
+    DataCharacterPtr catalogue = BuildCostumeCatalogue();
+    GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
+    GameObject::Create("UIController")->AddComponent<UIController>();
+
+    // The scene is built in one batch: every reference below is set before any Awake runs.
+    GameObject* managerObject = GameObject::Create("GameManager");
+    auto* manager = managerObject->AddComponent<GameManager>();
+    manager->dataCharacter = catalogue;
+
+    GameObject* player = BuildPlayer(*manager);
+    BuildCamera(*manager, player);
+
+    GameObject* enemyTemplate = BuildEnemyTemplate();
+    manager->pr_Enemy = enemyTemplate;
+    GameObject* firstEnemy = engine::Instantiate(enemyTemplate);
+    firstEnemy->SetName("Enemy");
+    firstEnemy->GetComponent<Enemy>()->gameManager = manager;
+    manager->enemys.emplace_back(firstEnemy);
+
+    for (int id = 1; id <= kMapCount; ++id) manager->maps.emplace_back(BuildMap(id));
+
+    MapThemes themes = BuildMapThemes();
+    manager->textureMap = themes.textures;
+    manager->colorsGround = themes.ground;
+    manager->colorsCamera = themes.sky;
+    manager->materialMap = std::make_shared<engine::Material>();
+    manager->materialAlpha = std::make_shared<engine::Material>();
+    manager->materialAlpha->blend = engine::BlendMode::Transparent;
+    manager->materialGround = std::make_shared<engine::Material>();
+}

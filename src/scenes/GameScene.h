@@ -1,0 +1,3 @@
+#pragma once
+// Scene 1: menu, level, shop and reward screens together. Reloaded for every level attempt.
+void BuildGameScene();
