@@ -174,11 +174,11 @@ private:
         if (!Exec("PRAGMA synchronous=NORMAL")) return Error("set synchronous mode");
         if (!Exec(kCreateTable)) return Error("create the prefs table");
 
-        struct Spec {
+        struct Prepared {
             sqlite3_stmt** stmt;
             const char* sql;
         };
-        const Spec specs[] = {
+        const Prepared prepared[] = {
             {&statements.get, "SELECT value FROM prefs WHERE key = ?1"},
             // Upsert (SQLite >= 3.24): no delete-and-reinsert as with INSERT OR REPLACE.
             {&statements.set,
@@ -188,8 +188,8 @@ private:
             {&statements.remove, "DELETE FROM prefs WHERE key = ?1"},
             {&statements.removeAll, "DELETE FROM prefs"},
         };
-        for (const Spec& spec : specs) {
-            rc = sqlite3_prepare_v3(db_, spec.sql, -1, SQLITE_PREPARE_PERSISTENT, spec.stmt, nullptr);
+        for (const Prepared& p : prepared) {
+            rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.stmt, nullptr);
             if (rc != SQLITE_OK) return Fail(rc, "prepare statements");
         }
         return OpenOutcome::Ok;
