@@ -297,26 +297,21 @@ public:
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
     int GetInt(std::string_view key, int fallback) override {
-        std::lock_guard lock(mutex_);
-        sqlite3_stmt* stmt = statements_.get;
-        StatementUse use(stmt);
-        BindKey(stmt, 1, key);
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            switch (sqlite3_column_type(stmt, 0)) {
-                case SQLITE_INTEGER:
-                    return settings_detail::SaturateToInt(sqlite3_column_int64(stmt, 0));
-                case SQLITE_FLOAT:
-                    return settings_detail::RealToInt(sqlite3_column_double(stmt, 0), fallback);
-                default:  // text or blob put there by another tool: not a value of ours
-                    return fallback;
-            }
-        }
-        if (rc != SQLITE_DONE) Report("read", key, rc);
-        return fallback;
+        return Read(
+            key, fallback, [](sqlite3_int64 v) { return settings_detail::SaturateToInt(v); },
+            [fallback](double v) { return settings_detail::RealToInt(v, fallback); });
     }
 
     float GetFloat(std::string_view key, float fallback) override {
+        return Read(
+            key, fallback, [](sqlite3_int64 v) { return settings_detail::IntToFloat(v); },
+            [](double v) { return settings_detail::RealToFloat(v); });
+    }
+
+    // One stored value converted to the asked type; text or blobs put there by another tool are not
+    // values of ours and read as the fallback.
+    template <typename T, typename FromInt, typename FromReal>
+    T Read(std::string_view key, T fallback, FromInt fromInt, FromReal fromReal) {
         std::lock_guard lock(mutex_);
         sqlite3_stmt* stmt = statements_.get;
         StatementUse use(stmt);
@@ -324,12 +319,9 @@ public:
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW) {
             switch (sqlite3_column_type(stmt, 0)) {
-                case SQLITE_INTEGER:
-                    return settings_detail::IntToFloat(sqlite3_column_int64(stmt, 0));
-                case SQLITE_FLOAT:
-                    return settings_detail::RealToFloat(sqlite3_column_double(stmt, 0));
-                default:
-                    return fallback;
+                case SQLITE_INTEGER: return fromInt(sqlite3_column_int64(stmt, 0));
+                case SQLITE_FLOAT: return fromReal(sqlite3_column_double(stmt, 0));
+                default: return fallback;
             }
         }
         if (rc != SQLITE_DONE) Report("read", key, rc);
