@@ -1,0 +1,40 @@
+#include "platform/physics/PhysicsSlots.h"
+
+#include "platform/physics/BulletBody.h"
+#include "platform/physics/BulletObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace engine {
+
+int ValidLayer(int layer) { return LayerMask::IsValidLayer(layer) ? layer : 0; }
+
+ColliderSlot::ColliderSlot(Collider& c) : collider(&c) {}
+ColliderSlot::~ColliderSlot() = default;
+int ColliderSlot::layer() const { return ValidLayer(collider->gameObject()->layer()); }
+
+bool ColliderSlot::onBodyObject() const { return owner && collider->transform() == owner->rigidbody->transform(); }
+
+Pose ColliderSlot::PoseWithin(const BodySlot& body) const {
+    const Transform& own = *collider->transform();
+    const Transform& bodyTransform = *body.rigidbody->transform();
+    if (&own == &bodyTransform) return shape.PlacedAt(Pose{});
+    return Pose::Of(bodyTransform).Inverse() * shape.PlacedAt(Pose::Of(own));
+}
+
+BodySlot::BodySlot(Rigidbody& r) : rigidbody(&r) {}
+BodySlot::~BodySlot() = default;
+
+Collider* BodySlot::ColliderAt(int part) const {
+    if (part < 0 || part >= static_cast<int>(parts.size())) return nullptr;
+    ColliderSlot* slot = parts[static_cast<size_t>(part)];
+    return slot ? slot->collider : nullptr;
+}
+
+bool BodySlot::isDynamic() const { return !rigidbody->isKinematic(); }
+int BodySlot::layer() const { return ValidLayer(rigidbody->gameObject()->layer()); }
+
+}  // namespace engine
