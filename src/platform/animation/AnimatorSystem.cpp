@@ -5,31 +5,11 @@
 #include "platform/time/Time.h"
 
 #include <algorithm>
-#include <memory>
-#include <utility>
 
 namespace engine {
 
-namespace {
-
-// Each world's system, owned by the world's animation hook: it goes when the world does.
-std::vector<std::pair<World*, std::weak_ptr<AnimatorSystem>>>& Systems() {
-    static std::vector<std::pair<World*, std::weak_ptr<AnimatorSystem>>> systems;
-    return systems;
-}
-
-}  // namespace
-
-AnimatorSystem& AnimatorSystem::For(World& world) {
-    auto& systems = Systems();
-    std::erase_if(systems, [](const auto& entry) { return entry.second.expired(); });
-    for (auto& [owner, system] : systems) {
-        if (owner == &world) return *system.lock();
-    }
-    auto system = std::make_shared<AnimatorSystem>();
-    world.AddPhaseHook(FramePhase::Animation, [system] { system->Advance(Time::deltaTime); });
-    systems.emplace_back(&world, system);
-    return *system;
+AnimatorSystem::AnimatorSystem(World& world) {
+    world.AddPhaseHook(FramePhase::Animation, [this] { Advance(Time::deltaTime); });
 }
 
 void AnimatorSystem::Track(Animator& animator) {

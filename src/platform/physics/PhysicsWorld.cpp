@@ -16,27 +16,11 @@
 namespace engine {
 
 namespace {
-std::vector<PhysicsWorld*>& Registry() {
-    static std::vector<PhysicsWorld*> all;
-    return all;
-}
-
 template <typename Slot>
 void EraseSlot(std::vector<std::unique_ptr<Slot>>& slots, const Slot* slot) {
     std::erase_if(slots, [slot](const std::unique_ptr<Slot>& s) { return s.get() == slot; });
 }
 }  // namespace
-
-PhysicsWorld& PhysicsWorld::Of(World& world) {
-    for (PhysicsWorld* physics : Registry()) {
-        if (&physics->world_ == &world) return *physics;
-    }
-    std::shared_ptr<PhysicsWorld> physics(new PhysicsWorld(world));
-    // The hook owns the physics, so it lives exactly as long as the world's hooks: past the
-    // world's objects, whose colliders leave it as they are freed.
-    world.AddPhaseHook(FramePhase::Physics, [physics] { physics->Step(Time::fixedDeltaTime); });
-    return *physics;
-}
 
 PhysicsWorld* PhysicsWorld::Current() {
     World* world = World::CurrentOrNull();
@@ -50,11 +34,10 @@ PhysicsWorld* PhysicsWorld::Current() {
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world), bullet_(std::make_unique<BulletWorld>(rules_)), triggers_(std::make_unique<TriggerTracker>()) {
     bullet_->SetGravity(gravity_);
-    Registry().push_back(this);
+    world.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::fixedDeltaTime); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    std::erase(Registry(), this);
     // Normally empty by now: the world's objects go first. Any left must not point back here.
     for (auto& slot : colliders_) {
         slot->collider->physics_ = nullptr;

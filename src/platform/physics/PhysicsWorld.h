@@ -8,6 +8,7 @@
 //   4. trigger callbacks run (see TriggerTracker.h).
 // Queries first bring Bullet up to date with the transforms, so they see what game code set.
 // Queries hit trigger colliders unless asked not to (QueryTriggerInteraction::Ignore).
+#include "platform/scene/World.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/CollisionRules.h"
 #include "platform/physics/LayerMask.h"
@@ -30,9 +31,10 @@ struct ColliderSlot;
 
 enum class QueryTriggerInteraction { Collide, Ignore };
 
-class PhysicsWorld {
+class PhysicsWorld final : public WorldSystem {
 public:
-    static PhysicsWorld& Of(World& world);
+    explicit PhysicsWorld(World& world);
+    static PhysicsWorld& Of(World& world) { return world.System<PhysicsWorld>(); }
     // The physics of World::Current(); null, with a log line, when no world exists.
     static PhysicsWorld* Current();
 
@@ -67,7 +69,6 @@ public:
     void Detach(Rigidbody& body);
 
 private:
-    explicit PhysicsWorld(World& world);
     void CollectTriggerTouches();
 
     // Placement: which Bullet object each collider lives in (PhysicsPlacement.cpp).

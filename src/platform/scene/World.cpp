@@ -32,6 +32,8 @@ World::~World() {
     tweens_.Clear();
     // Lifecycle callbacks do not run at shutdown; components are simply freed.
     objects_.clear();
+    hooks_.clear();
+    systems_.clear();
     g_current = previous_;
 }
 

@@ -12,11 +12,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 enum class FramePhase { Input, Physics, Animation, Render };
+
+// An engine system that lives as long as its world (physics, animation, particles...).
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+};
 
 class World {
 public:
@@ -36,6 +44,15 @@ public:
     // Engine systems (physics, animation, rendering) plug into their phase of the frame.
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int id);
+
+    // The world's system of type T (constructed from World&, typically hooking itself into a
+    // frame phase), made on first use and destroyed with the world after its objects.
+    template <typename T>
+    T& System() {
+        auto& slot = systems_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>(*this);
+        return static_cast<T&>(*slot);
+    }
 
     SceneManager& scenes() { return scenes_; }
     TweenSystem& tweens() { return tweens_; }
@@ -111,6 +128,7 @@ private:
     friend class SceneManager;
     void DestroyAllExceptSurvivors();
 
+    std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;       // awakened, in order of first activation
     std::vector<Ref<Component>> pendingStarts_;
