@@ -1,0 +1,132 @@
+#include "scenes/art/PrimitiveMeshes.h"
+
+#include "platform/math/Mathf.h"
+
+#include <cmath>
+
+namespace {
+
+using engine::Mesh;
+using engine::MeshPtr;
+using engine::Vector2;
+using engine::Vector3;
+
+void AddQuad(Mesh& m, Vector3 origin, Vector3 u, Vector3 v, Vector3 normal) {
+    const auto base = static_cast<std::uint32_t>(m.positions.size());
+    const Vector3 corners[4] = {origin, origin + u, origin + u + v, origin + v};
+    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        m.positions.push_back(corners[i]);
+        m.normals.push_back(normal);
+        m.uvs.push_back(uvs[i]);
+    }
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+}
+
+MeshPtr MakeBox() {
+    auto m = std::make_shared<Mesh>();
+    m->name = "box";
+    const float h = 0.5f;
+    AddQuad(*m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});     // front (+z)
+    AddQuad(*m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1});   // back
+    AddQuad(*m, {h, -h, h}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0});     // right
+    AddQuad(*m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0});   // left
+    AddQuad(*m, {-h, h, h}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0});     // top
+    AddQuad(*m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0});   // bottom
+    return m;
+}
+
+MeshPtr MakeSphere() {
+    constexpr int kRings = 10, kSegments = 16;
+    auto m = std::make_shared<Mesh>();
+    m->name = "sphere";
+    for (int r = 0; r <= kRings; ++r) {
+        const float phi = engine::Mathf::PI * static_cast<float>(r) / kRings;
+        for (int s = 0; s <= kSegments; ++s) {
+            const float theta = 2 * engine::Mathf::PI * static_cast<float>(s) / kSegments;
+            const Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
+            m->positions.push_back(n * 0.5f);
+            m->normals.push_back(n);
+            m->uvs.push_back({static_cast<float>(s) / kSegments, static_cast<float>(r) / kRings});
+        }
+    }
+    for (int r = 0; r < kRings; ++r) {
+        for (int s = 0; s < kSegments; ++s) {
+            const auto a = static_cast<std::uint32_t>(r * (kSegments + 1) + s);
+            const auto b = a + kSegments + 1;
+            for (std::uint32_t i : {a, b, a + 1, a + 1, b, b + 1}) m->indices.push_back(i);
+        }
+    }
+    return m;
+}
+
+MeshPtr MakeCylinder() {
+    constexpr int kSegments = 16;
+    auto m = std::make_shared<Mesh>();
+    m->name = "cylinder";
+    for (int s = 0; s <= kSegments; ++s) {
+        const float theta = 2 * engine::Mathf::PI * static_cast<float>(s) / kSegments;
+        const Vector3 n{std::cos(theta), 0, std::sin(theta)};
+        for (float y : {-0.5f, 0.5f}) {
+            m->positions.push_back({n.x * 0.5f, y, n.z * 0.5f});
+            m->normals.push_back(n);
+            m->uvs.push_back({static_cast<float>(s) / kSegments, y + 0.5f});
+        }
+    }
+    for (int s = 0; s < kSegments; ++s) {
+        const auto a = static_cast<std::uint32_t>(s * 2);
+        for (std::uint32_t i : {a, a + 1, a + 2, a + 2, a + 1, a + 3}) m->indices.push_back(i);
+    }
+    for (float y : {-0.5f, 0.5f}) {
+        const auto centre = static_cast<std::uint32_t>(m->positions.size());
+        const Vector3 n{0, y > 0 ? 1.0f : -1.0f, 0};
+        m->positions.push_back({0, y, 0});
+        m->normals.push_back(n);
+        m->uvs.push_back({0.5f, 0.5f});
+        for (int s = 0; s <= kSegments; ++s) {
+            const float theta = 2 * engine::Mathf::PI * static_cast<float>(s) / kSegments;
+            m->positions.push_back({std::cos(theta) * 0.5f, y, std::sin(theta) * 0.5f});
+            m->normals.push_back(n);
+            m->uvs.push_back({0.5f + std::cos(theta) * 0.5f, 0.5f + std::sin(theta) * 0.5f});
+        }
+        for (int s = 0; s < kSegments; ++s) {
+            const auto a = centre + 1 + static_cast<std::uint32_t>(s);
+            if (y > 0) {
+                for (std::uint32_t i : {centre, a + 1, a}) m->indices.push_back(i);
+            } else {
+                for (std::uint32_t i : {centre, a, a + 1}) m->indices.push_back(i);
+            }
+        }
+    }
+    return m;
+}
+
+MeshPtr MakeQuad() {
+    auto m = std::make_shared<Mesh>();
+    m->name = "quad";
+    AddQuad(*m, {-0.5f, 0, 0.5f}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0});
+    return m;
+}
+
+}  // namespace
+
+namespace PrimitiveMeshes {
+
+engine::MeshPtr Box() {
+    static const MeshPtr mesh = MakeBox();
+    return mesh;
+}
+engine::MeshPtr Sphere() {
+    static const MeshPtr mesh = MakeSphere();
+    return mesh;
+}
+engine::MeshPtr Cylinder() {
+    static const MeshPtr mesh = MakeCylinder();
+    return mesh;
+}
+engine::MeshPtr Quad() {
+    static const MeshPtr mesh = MakeQuad();
+    return mesh;
+}
+
+}  // namespace PrimitiveMeshes
