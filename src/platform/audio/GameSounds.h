@@ -1,0 +1,25 @@
+#pragma once
+// The game's sounds, synthesised on first use: a music loop and the short effects.
+#include "platform/audio/AudioClip.h"
+
+#include <array>
+#include <string_view>
+
+namespace engine {
+
+enum class GameSound { Music, Gem, Pickup, Hit, Explosion, Jump, Button, Win, Lose };
+
+inline constexpr std::array kAllGameSounds = {
+    GameSound::Music, GameSound::Gem,    GameSound::Pickup, GameSound::Hit,  GameSound::Explosion,
+    GameSound::Jump,  GameSound::Button, GameSound::Win,    GameSound::Lose,
+};
+
+std::string_view GameSoundName(GameSound sound);
+
+// The shared clip, made with all the others on the first call (do that at start-up).
+const AudioClipPtr& GameClip(GameSound sound);
+
+// A freshly synthesised clip; every call gives the same samples.
+AudioClipPtr SynthesizeGameClip(GameSound sound);
+
+}  // namespace engine
