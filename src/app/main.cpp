@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/PlatformServices.h"
+#include "app/WindowRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "scenes/GameScenes.h"
@@ -26,5 +27,5 @@ int main(int argc, char** argv) {
     RegisterGameScenes(world);
     world.scenes().LoadScene(0);
     world.Frame(0.0f);  // builds scene 0
-    return RunHeadless(world, options);
+    return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
 }

@@ -1,7 +1,9 @@
 // Enemies, spawn points, the map's gem and item lists, pooled effects.
 #include "flow/GameManager.h"
 #include "map/Item.h"
+#include "map/SCR_Pool.h"
 #include "platform/log/Log.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "runners/Enemy.h"
 
 #include <algorithm>
@@ -109,6 +111,57 @@ engine::GameObject* GameManager::getMapLevel() const {
     return maps[static_cast<size_t>(idmap)].get();
 }
 
-engine::GameObject* GameManager::PoolObject(std::string_view /*tagPool*/, const engine::Vector3& /*pos*/) {
-    return nullptr;
+engine::GameObject* GameManager::PoolObject(std::string_view tagPool, const engine::Vector3& pos) {
+    // Blasts hurt only in their first moment; the OffPool on their template takes them back later.
+    constexpr float kBlastWindow = 0.1f;
+    constexpr float kMudSeconds = 5.0f;
+    constexpr float kMudFadeSeconds = 1.0f;
+    constexpr float kFlashSeconds = 5.0f;
+    constexpr engine::Vector3 kRaise{0, 0.2f, 0};
+
+    const bool isBlast = tagPool == "boom" || tagPool == "ice";
+    engine::GameObject* source = tagPool == "boom"          ? pr_Boom.get()
+                                 : tagPool == "ice"         ? pr_Ice.get()
+                                 : tagPool == "mud"         ? pr_mud.get()
+                                 : tagPool == "eff_trigger" ? pr_effTrigger.get()
+                                                            : nullptr;
+    if (!source) {
+        engine::Log::Info("GameManager: no pooled effect for the tag \"{}\"", tagPool);
+        return nullptr;
+    }
+    engine::GameObject* effect = SCR_Pool::GetFreeObject(source);
+    const bool raised = tagPool == "ice" || tagPool == "eff_trigger";
+    effect->transform()->SetPosition(raised ? pos + kRaise : pos);
+
+    if (isBlast) {
+        engine::CapsuleCollider* blast = effect->GetComponent<engine::CapsuleCollider>();
+        if (!blast) {
+            engine::Log::Info("GameManager: the {} blast has no capsule collider; it hurts no one", tagPool);
+            return effect;
+        }
+        blast->SetEnabled(true);
+        StartCoroutine([](engine::Ref<engine::CapsuleCollider> collider) -> engine::Coroutine {
+            co_await engine::WaitForSeconds(kBlastWindow);
+            if (collider) collider->SetEnabled(false);
+        }(blast));
+    } else if (tagPool == "mud") {
+        const engine::Transform* root = effect->transform();
+        const engine::Transform* model = root->childCount() > 0 ? root->GetChild(0) : nullptr;
+        engine::MeshRenderer* puddle = model ? model->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!puddle) engine::Log::Info("GameManager: the mud puddle has no mesh under its first child");
+        StartCoroutine([](engine::Ref<engine::GameObject> mud,
+                          engine::Ref<engine::MeshRenderer> mesh) -> engine::Coroutine {
+            if (mesh) mesh->SetEnabled(true);
+            co_await engine::WaitForSeconds(kMudSeconds);
+            if (mesh) mesh->SetEnabled(false);
+            co_await engine::WaitForSeconds(kMudFadeSeconds);
+            if (mud) mud->SetActive(false);
+        }(effect, puddle));
+    } else {
+        StartCoroutine([](engine::Ref<engine::GameObject> flash) -> engine::Coroutine {
+            co_await engine::WaitForSeconds(kFlashSeconds);
+            if (flash) flash->SetActive(false);
+        }(effect));
+    }
+    return effect;
 }

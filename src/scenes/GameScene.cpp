@@ -3,7 +3,6 @@
 #include "core/CheckDevice.h"
 #include "core/DataGame.h"
 #include "flow/GameManager.h"
-#include "map/MapSetup.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -13,8 +12,12 @@
 #include "runners/PlayerController.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/maps/GameLayers.h"
+#include "scenes/maps/MapLoader.h"
+#include "scenes/templates/GameTemplates.h"
 #include "ui/UIController.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -23,7 +26,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr int kMapCount = 5;
-constexpr int kEnemySpawnPoints = 4;
 
 // A runner: the root moves, its first child is the posed model with the ground ring under it.
 GameObject* BuildRunnerRig(GameObject* root) {
@@ -58,18 +60,6 @@ GameObject* BuildEnemyTemplate() {
     return enemy;
 }
 
-GameObject* BuildMap(int mapId) {
-    GameObject* map = GameObject::Create("Map" + std::to_string(mapId));
-    auto* setup = map->AddComponent<MapSetup>();
-    for (int i = 0; i < kEnemySpawnPoints; ++i) {
-        GameObject* point = GameObject::Create("EnemySpawn" + std::to_string(i), map->transform());
-        point->transform()->SetLocalPosition({-0.6f + 0.4f * static_cast<float>(i), 0.0f, 1.2f});
-        setup->posEnemy.emplace_back(point->transform());
-    }
-    map->SetActive(false);  // GameManager activates the level's map
-    return map;
-}
-
 void BuildCamera(GameManager& manager, GameObject* player) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
@@ -92,6 +82,7 @@ void BuildLighting() {
 }  // namespace
 
 void BuildGameScene() {
+    GameLayers::Register();
     BuildLighting();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
@@ -112,8 +103,6 @@ void BuildGameScene() {
     firstEnemy->GetComponent<Enemy>()->gameManager = manager;
     manager->enemys.emplace_back(firstEnemy);
 
-    for (int id = 1; id <= kMapCount; ++id) manager->maps.emplace_back(BuildMap(id));
-
     MapThemes themes = BuildMapThemes();
     manager->textureMap = themes.textures;
     manager->colorsGround = themes.ground;
@@ -122,4 +111,10 @@ void BuildGameScene() {
     manager->materialAlpha = std::make_shared<engine::Material>();
     manager->materialAlpha->blend = engine::BlendMode::Transparent;
     manager->materialGround = std::make_shared<engine::Material>();
+    // Maps share the themed materials, so GameManager's theming reaches every wall.
+    const MapMaterials materials{manager->materialMap, manager->materialAlpha, manager->materialGround};
+    for (GameObject* map : LoadMaps(std::filesystem::path(VAULTER_ASSET_DIR) / "maps", kMapCount, materials)) {
+        manager->maps.emplace_back(map);
+    }
+    FillGameManagerTemplates(*manager);
 }

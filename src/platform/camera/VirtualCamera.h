@@ -1,7 +1,7 @@
 #pragma once
 // A follow-and-aim camera rig for one target. The rig object carries the VirtualCamera and its
 // two stages: the body stage places the camera relative to the target, the aim stage keeps the
-// target framed. These are the rig's settings; the renderer's camera follows them.
+// target framed. After all per-frame updates the rig places the main camera from these settings.
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
@@ -12,9 +12,15 @@ class VirtualCamera : public Cloneable<VirtualCamera> {
 public:
     Ref<Transform> follow;      // the target both stages work on
     float fieldOfView = 60.0f;  // lens, vertical, degrees
+
+    void OnEnable() override { framed_ = false; }
+    void LateUpdate() override;
+
+private:
+    bool framed_ = false;  // the first placement centres the target at once
 };
 
-// Body stage: camera position relative to the followed target.
+// Body stage: camera position relative to the followed target, on world axes.
 class VirtualCameraBody : public Cloneable<VirtualCameraBody> {
 public:
     Vector3 followOffset{0.0f, 0.0f, -10.0f};
@@ -27,6 +33,7 @@ public:
     Vector3 trackedObjectOffset;
     float deadZoneWidth = 0.0f;
     float deadZoneHeight = 0.0f;
+    float damping = 0.2f;  // seconds in which a re-aim closes most (63 %) of its turn; 0: at once
 };
 
 }  // namespace engine

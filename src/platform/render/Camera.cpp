@@ -1,6 +1,9 @@
 #include "platform/render/Camera.h"
 
 #include "platform/scene/World.h"
+#include "platform/window/Screen.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -13,6 +16,34 @@ Camera* Camera::main() {
         }
     }
     return nullptr;
+}
+
+float Camera::aspect() const {
+    return Screen::height > 0 ? static_cast<float>(Screen::width) / static_cast<float>(Screen::height) : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    return Matrix4x4::View(transform()->position(), transform()->rotation());
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Transform& eye = *transform();
+    const Vector3 local = eye.InverseTransformDirection(world - eye.position());
+    constexpr float kMinDepth = 1e-6f;
+    const float depth = std::fabs(local.z) < kMinDepth ? std::copysign(kMinDepth, local.z) : local.z;
+    const float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float ndcX = local.x / (depth * halfHeight * aspect());
+    const float ndcY = local.y / (depth * halfHeight);
+    return {(ndcX + 1.0f) * 0.5f, (ndcY + 1.0f) * 0.5f, local.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 v = WorldToViewportPoint(world);
+    return {v.x * static_cast<float>(Screen::width), v.y * static_cast<float>(Screen::height), v.z};
 }
 
 }  // namespace engine

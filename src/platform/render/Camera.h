@@ -1,6 +1,8 @@
 #pragma once
-// The scene camera. The main camera is the first enabled one tagged "MainCamera".
+// The scene camera. The main camera is the first enabled one tagged "MainCamera". It looks along
+// its transform's forward (+z) and fills the whole screen.
 #include "platform/math/Vector.h"
+#include "platform/render/Matrix4x4.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -13,6 +15,18 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
 
     static Camera* main();
+
+    // Width over height of the screen.
+    float aspect() const;
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+
+    // x and y from (0, 0) at the bottom-left of the view to (1, 1) at its top-right; z is the
+    // distance in front of the camera (negative behind it). A point in the camera's own plane
+    // is treated as a hair in front or behind, so the result stays finite.
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    // The viewport point in screen pixels (see Screen); z as above.
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// A line through points (the laser beam). Disabling the component hides it.
+// A line through points (the laser beam), drawn as a strip that faces the camera. Disabling the
+// component hides it.
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
@@ -13,11 +14,14 @@ public:
     float startWidth = 0.01f;
     float endWidth = 0.01f;
     Color color = Color::white();
-    MaterialPtr material;
+    MaterialPtr material;  // optional: tints by its colour, textures along the line
 
     void SetPosition(int index, const Vector3& p) {
         if (index >= 0 && index < static_cast<int>(positions.size())) positions[static_cast<size_t>(index)] = p;
     }
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/device/Device.h"
+#include "platform/render/RenderScene.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
@@ -42,6 +43,7 @@ void ParticleSystem::Stop() { playing_ = false; }
 
 void ParticleSystem::OnEnable() {
     if (World* world = World::CurrentOrNull()) world->System<ParticleSystems>().Track(this);
+    ListInRenderScene(this);
     if (playOnAwake) {
         particles_.clear();
         Play();
@@ -49,6 +51,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
+    UnlistFromRenderScene(this);
     playing_ = false;
     particles_.clear();
 }

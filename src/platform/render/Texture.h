@@ -11,7 +11,7 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4
+    std::vector<std::uint8_t> rgba;  // width * height * 4; row 0 is sampled at v = 0
     int version = 0;                 // bumped when the pixels change
 };
 

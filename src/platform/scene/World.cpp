@@ -269,12 +269,15 @@ int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void World::RemovePhaseHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    // Cleared now, erased at the end of the frame, so a hook may remove itself while it runs.
+    for (Hook& h : hooks_) {
+        if (h.id == id) h.run = nullptr;
+    }
 }
 
 void World::RunHooks(FramePhase phase) {
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase == phase) hooks_[i].run();
+        if (hooks_[i].phase == phase && hooks_[i].run) hooks_[i].run();
     }
 }
 
@@ -481,6 +484,7 @@ void World::EndOfFrame() {
         }
     }
     CompactRegistries();
+    std::erase_if(hooks_, [](const Hook& h) { return !h.run; });
     scenes_.ProcessPendingLoad();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,7 +138,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<PendingInvoke> invokes_;
     std::vector<Routine> routines_;
-    std::vector<Hook> hooks_;
+    std::deque<Hook> hooks_;  // a deque: hooks added by a running hook do not move it
     std::vector<Ref<GameObject>> batchedObjects_;
     SceneManager scenes_;
     TweenSystem tweens_;

@@ -9,13 +9,16 @@
 namespace engine {
 
 struct UiQuad {
-    Vector2 min;                     // screen pixels, top-left corner
-    Vector2 max;                     // screen pixels, bottom-right corner
-    Vector2 uvMin{0, 0};
-    Vector2 uvMax{1, 1};
+    Vector2 min;                     // screen pixels, top-left corner (before rotation)
+    Vector2 max;                     // screen pixels, bottom-right corner (before rotation)
+    Vector2 uvMin{0, 0};             // at `min`; v = 0 is the texture's first row
+    Vector2 uvMax{1, 1};             // at `max`; may be smaller than uvMin for a mirrored quad
     TexturePtr texture;              // null: a plain colour
-    Color color = Color::white();
-    float rotationDegrees = 0.0f;    // about the quad's centre
+    Color color = Color::white();    // multiplies the texture
+    float rotationDegrees = 0.0f;    // about the quad's centre, counter-clockwise as seen on screen
+    // Radial fill: below 1, only the sector swept clockwise from 12 o'clock through this fraction
+    // of a full turn is drawn, measured about the quad's centre in its own (unrotated) corners.
+    float radialFill = 1.0f;
 };
 
 struct UiDrawList {

@@ -11,10 +11,11 @@ using engine::MeshPtr;
 using engine::Vector2;
 using engine::Vector3;
 
-void AddQuad(Mesh& m, Vector3 origin, Vector3 u, Vector3 v, Vector3 normal) {
+// u × v points along the normal, so the winding is counter-clockwise seen from outside.
+void AddQuad(Mesh& m, Vector3 origin, Vector3 u, Vector3 v, Vector3 normal, Vector2 uvExtent = {1, 1}) {
     const auto base = static_cast<std::uint32_t>(m.positions.size());
     const Vector3 corners[4] = {origin, origin + u, origin + u + v, origin + v};
-    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vector2 uvs[4] = {{0, 0}, {uvExtent.x, 0}, {uvExtent.x, uvExtent.y}, {0, uvExtent.y}};
     for (int i = 0; i < 4; ++i) {
         m.positions.push_back(corners[i]);
         m.normals.push_back(normal);
@@ -23,16 +24,18 @@ void AddQuad(Mesh& m, Vector3 origin, Vector3 u, Vector3 v, Vector3 normal) {
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
 }
 
-MeshPtr MakeBox() {
+MeshPtr MakeTiledBox(const Vector3& size, float tile) {
     auto m = std::make_shared<Mesh>();
-    m->name = "box";
-    const float h = 0.5f;
-    AddQuad(*m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});     // front (+z)
-    AddQuad(*m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1});   // back
-    AddQuad(*m, {h, -h, h}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0});     // right
-    AddQuad(*m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0});   // left
-    AddQuad(*m, {-h, h, h}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0});     // top
-    AddQuad(*m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0});   // bottom
+    m->name = "box " + std::to_string(size.x) + "x" + std::to_string(size.y) + "x" + std::to_string(size.z);
+    const Vector3 h = size * 0.5f;
+    const float x = size.x, y = size.y, z = size.z;
+    auto uv = [tile](float a, float b) { return Vector2{a / tile, b / tile}; };
+    AddQuad(*m, {-h.x, -h.y, h.z}, {x, 0, 0}, {0, y, 0}, {0, 0, 1}, uv(x, y));    // front (+z)
+    AddQuad(*m, {h.x, -h.y, -h.z}, {-x, 0, 0}, {0, y, 0}, {0, 0, -1}, uv(x, y));  // back
+    AddQuad(*m, {h.x, -h.y, h.z}, {0, 0, -z}, {0, y, 0}, {1, 0, 0}, uv(z, y));    // right
+    AddQuad(*m, {-h.x, -h.y, -h.z}, {0, 0, z}, {0, y, 0}, {-1, 0, 0}, uv(z, y));  // left
+    AddQuad(*m, {-h.x, h.y, h.z}, {x, 0, 0}, {0, 0, -z}, {0, 1, 0}, uv(x, z));    // top
+    AddQuad(*m, {-h.x, -h.y, -h.z}, {x, 0, 0}, {0, 0, z}, {0, -1, 0}, uv(x, z));  // bottom
     return m;
 }
 
@@ -113,9 +116,11 @@ MeshPtr MakeQuad() {
 namespace PrimitiveMeshes {
 
 engine::MeshPtr Box() {
-    static const MeshPtr mesh = MakeBox();
+    static const MeshPtr mesh = MakeTiledBox({1, 1, 1}, 1.0f);
     return mesh;
 }
+engine::MeshPtr TiledBox(const engine::Vector3& size, float textureTile) { return MakeTiledBox(size, textureTile); }
+
 engine::MeshPtr Sphere() {
     static const MeshPtr mesh = MakeSphere();
     return mesh;

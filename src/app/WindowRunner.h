@@ -1,0 +1,10 @@
+#pragma once
+#include "app/CommandLine.h"
+
+namespace engine {
+class World;
+}
+
+// Runs frames in a window on the real clock, drawing each one, until the window closes, the game
+// quits, --frames runs out or the --screenshot is taken. Returns the exit code.
+int RunWindowed(engine::World& world, const AppOptions& options);

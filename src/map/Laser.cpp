@@ -1,0 +1,63 @@
+#include "map/Laser.h"
+
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace {
+constexpr std::string_view kPlayerTag = "Player";
+}  // namespace
+
+void Laser::OnEnable() {
+    if (eff_laser) eff_laser->SetActive(false);
+    if (!lineRenderer || !startPoint || !endPoint) {
+        engine::Log::Info("Laser: {} needs a line renderer, a start point and an end point; it stays dark",
+                          gameObject()->name());
+        if (lineRenderer) lineRenderer->SetEnabled(false);
+        return;
+    }
+    StartCoroutine(Pulse());
+}
+
+engine::Coroutine Laser::Pulse() {
+    for (;;) {
+        if (lineRenderer) lineRenderer->SetEnabled(false);
+        co_await engine::WaitForSeconds(timeLaser);
+        if (lineRenderer) lineRenderer->SetEnabled(true);
+        co_await engine::WaitForSeconds(timeLaser);
+    }
+}
+
+void Laser::Update() {
+    if (!lineRenderer || !lineRenderer->enabled() || !startPoint || !endPoint) return;
+    const engine::Vector3 start = startPoint->position();
+    const engine::Vector3 end = endPoint->position();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(start, end - start, kRange, engine::Physics::kDefaultRaycastLayers, &hit)) return;
+    lineRenderer->positions = {transform()->position(), end};
+    if (hit.collider->CompareTag(kPlayerTag)) HitPlayer(*hit.collider);
+}
+
+void Laser::HitPlayer(engine::Collider& hit) {
+    if (ILaserTarget* player = hit.GetComponentInParent<ILaserTarget>()) {
+        player->Attacked(kDamagePerFrame);
+    } else {
+        warn_("Laser: {} is tagged Player but no runner above it takes damage", hit.gameObject()->name());
+    }
+}
+
+void Laser::ShowLaser() {
+    if (!lineRenderer || !startPoint || !endPoint) {
+        engine::Log::Info("Laser: {} cannot show a beam without its line renderer and both points",
+                          gameObject()->name());
+        return;
+    }
+    if (!lineRenderer->enabled()) lineRenderer->SetEnabled(true);
+    const engine::Vector3 start = startPoint->position();
+    const engine::Vector3 end = endPoint->position();
+    lineRenderer->positions = {start, end};
+    if (!impactEffect) return;
+    const engine::Vector3 towardsStart = (start - end).normalized();
+    impactEffect->transform()->SetPosition(end + towardsStart);
+    impactEffect->transform()->SetRotation(engine::Quaternion::LookRotation(towardsStart));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// On a runner: keeps it inside the play area, which is made of trigger volumes tagged
+// "boundMove". A player that leaves every volume is locked until it touches one again; an enemy
+// that leaves one turns back.
+#include "platform/animation/WarnOnce.h"
+#include "platform/scene/Component.h"
+
+class Enemy;
+class PlayerController;
+
+// Implemented by the player runner: its movement lock.
+class IBoundedPlayer {
+public:
+    virtual ~IBoundedPlayer() = default;
+    virtual bool isLockMove() const = 0;  // the runner's _lockMove
+    virtual void LockMove(bool check) = 0;
+};
+
+// Implemented by the enemy runner: turning back into the play area.
+class IBoundedEnemy {
+public:
+    virtual ~IBoundedEnemy() = default;
+    virtual void RunBack() = 0;
+};
+
+class TriggerLockMove : public engine::Cloneable<TriggerLockMove> {
+public:
+    // The runner this belongs to; exactly one is set.
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<Enemy> enemy;
+
+    void Start() override;
+    void OnTriggerStay(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
+
+private:
+    // The set runner through its interface, or null after logging why not.
+    IBoundedPlayer* BoundedPlayer();
+    IBoundedEnemy* BoundedEnemy();
+
+    engine::WarnOnce warn_;
+};

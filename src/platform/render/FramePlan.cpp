@@ -1,0 +1,23 @@
+#include "platform/render/FramePlan.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void FramePlan::Clear() {
+    hasCamera = false;
+    clearColor = Color::black();
+    light = {};
+    instances.clear();
+    bones.clear();
+    opaque.clear();
+    transparent.clear();
+    effects.Clear();
+}
+
+int FramePlan::DrawCallCount() const {
+    const auto casters = light.shadows ? std::count_if(opaque.begin(), opaque.end(), [](const DrawBatch& b) { return b.castsShadow; }) : 0;
+    return static_cast<int>(casters + opaque.size() + transparent.size() + effects.runs().size());
+}
+
+}  // namespace engine

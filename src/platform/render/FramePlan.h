@@ -1,0 +1,49 @@
+#pragma once
+// One frame of the 3D scene as the GPU will draw it, built on the CPU without touching GL:
+// the view, the light, and the renderers gathered into batches.
+#include "platform/render/Material.h"
+#include "platform/render/Matrix4x4.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SpriteBatch.h"
+
+#include <vector>
+
+namespace engine {
+
+// Instances of one mesh with one material, or one skinned renderer.
+struct DrawBatch {
+    MeshPtr mesh;
+    MaterialPtr material;
+    int firstInstance = 0;  // model matrices in FramePlan::instances
+    int instanceCount = 0;
+    int firstBone = 0;      // skinned: its bone matrices in FramePlan::bones
+    int boneCount = 0;      // 0: not skinned
+    bool castsShadow = false;
+};
+
+struct SceneLight {
+    bool present = false;        // without a light the scene is drawn full-bright
+    Vector3 direction{0, -1, 0};  // the way the light travels
+    Color color = Color::white();  // colour × intensity
+    bool shadows = false;
+    Matrix4x4 shadowViewProjection;
+};
+
+struct FramePlan {
+    bool hasCamera = false;
+    Color clearColor = Color::black();
+    Vector3 cameraPosition;
+    Matrix4x4 viewProjection;
+    SceneLight light;
+    std::vector<Matrix4x4> instances;
+    std::vector<Matrix4x4> bones;
+    std::vector<DrawBatch> opaque;       // grouped by mesh, material and shadow casting
+    std::vector<DrawBatch> transparent;  // back to front
+    SpriteBatch effects;                 // line strips and particles, world space
+
+    void Clear();
+    // Draw calls the plan takes: shadow casters (when shadows are on), opaque, transparent, effects.
+    int DrawCallCount() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "platform/render/FramePlanner.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/EffectSprites.h"
+#include "platform/render/RenderScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// Shadows cover the casters within this distance of the camera, so a huge ground plane does
+// not spread the shadow map thin.
+constexpr float kShadowReach = 12.0f;
+constexpr float kShadowDepthMargin = 0.5f;
+
+const MaterialPtr& DefaultMaterial() {
+    static const MaterialPtr white = std::make_shared<Material>();
+    return white;
+}
+
+bool HasGeometry(const MeshPtr& mesh) { return mesh && !mesh->positions.empty() && !mesh->indices.empty(); }
+
+struct Box {
+    Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+
+    bool empty() const { return min.x > max.x; }
+    void Add(const Vector3& p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
+    template <typename Visit>
+    void ForEachCorner(Visit visit) const {
+        for (int i = 0; i < 8; ++i) visit({i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z});
+    }
+};
+
+Box MeshBounds(const Mesh& mesh) {
+    Box box;
+    for (const Vector3& p : mesh.positions) box.Add(p);
+    return box;
+}
+
+}  // namespace
+
+size_t FramePlanner::GroupKeyHash::operator()(const GroupKey& k) const {
+    const size_t a = std::hash<const void*>{}(k.mesh);
+    const size_t b = std::hash<const void*>{}(k.material);
+    return a ^ (b * 0x9e3779b97f4a7c15ull) ^ static_cast<size_t>(k.castsShadow);
+}
+
+void FramePlanner::Build(World& world, FramePlan& plan) {
+    plan.Clear();
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    plan.hasCamera = true;
+    plan.clearColor = camera->backgroundColor;
+    plan.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    cameraPosition_ = camera->transform()->position();
+    cameraForward_ = camera->transform()->forward();
+    plan.cameraPosition = cameraPosition_;
+
+    RenderScene& scene = world.System<RenderScene>();
+    const auto& lights = scene.Live<Light>();
+    if (!lights.empty()) SetLight(*lights.front(), plan);
+
+    Collect(world, plan);
+    MergeSmallGroups();
+    EmitOpaque(plan);
+    EmitTransparent(plan);
+    if (plan.light.shadows) FitShadow(*lights.front(), plan);
+
+    for (const auto& line : scene.Live<LineRenderer>()) AppendLineStrip(plan.effects, *line, cameraPosition_);
+    const Vector3 right = camera->transform()->right();
+    const Vector3 up = camera->transform()->up();
+    for (const auto& system : scene.Live<ParticleSystem>()) AppendParticles(plan.effects, *system, right, up);
+    merger_.EndFrame();
+}
+
+void FramePlanner::SetLight(const Light& light, FramePlan& plan) const {
+    plan.light.present = true;
+    plan.light.direction = light.transform()->forward();
+    plan.light.color = {light.color.r * light.intensity, light.color.g * light.intensity,
+                        light.color.b * light.intensity, 1.0f};
+    plan.light.shadows = light.shadows != LightShadows::None;
+}
+
+void FramePlanner::Collect(World& world, FramePlan& plan) {
+    groupIndex_.clear();
+    groups_.clear();
+    grouped_.clear();
+    skinnedOpaque_.clear();
+    transparent_.clear();
+
+    RenderScene& scene = world.System<RenderScene>();
+    for (const auto& r : scene.Live<MeshRenderer>()) {
+        if (!HasGeometry(r->mesh)) continue;
+        AddRenderer(r->mesh, r->material, r->shadowCastingMode == ShadowCastingMode::On,
+                    LocalToWorldMatrix(*r->transform()), 0, 0);
+    }
+    for (const auto& r : scene.Live<SkinnedMeshRenderer>()) {
+        if (!HasGeometry(r->sharedMesh)) continue;
+        const Matrix4x4 model = LocalToWorldMatrix(*r->transform());
+        const bool skinned = !r->bones.empty() && r->sharedMesh->boneIndices.size() == r->sharedMesh->positions.size();
+        const int firstBone = skinned ? AppendPalette(*r, model, plan) : 0;
+        AddRenderer(r->sharedMesh, r->material, r->shadowCastingMode == ShadowCastingMode::On, model, firstBone,
+                    skinned ? kMaxBones : 0);
+    }
+}
+
+void FramePlanner::AddRenderer(const MeshPtr& mesh, const MaterialPtr& material, bool castsShadow,
+                               const Matrix4x4& model, int firstBone, int boneCount) {
+    const MaterialPtr& m = material ? material : DefaultMaterial();
+    if (m->blend == BlendMode::Transparent) {
+        // Transparent renderers cast no shadow: a see-through wall should not darken the floor.
+        const float depth = Vector3::Dot(model.translation() - cameraPosition_, cameraForward_);
+        transparent_.push_back({{mesh, m, 0, 1, firstBone, boneCount, false}, model, depth});
+        return;
+    }
+    if (boneCount > 0) {
+        skinnedOpaque_.push_back({{mesh, m, 0, 1, firstBone, boneCount, castsShadow}, model, 0});
+        return;
+    }
+    const GroupKey key{mesh.get(), m.get(), castsShadow};
+    auto [it, added] = groupIndex_.try_emplace(key, static_cast<int>(groups_.size()));
+    if (added) groups_.push_back({mesh, m, castsShadow, model});
+    ++groups_[static_cast<size_t>(it->second)].count;
+    grouped_.emplace_back(it->second, model);
+}
+
+int FramePlanner::AppendPalette(const SkinnedMeshRenderer& renderer, const Matrix4x4& model, FramePlan& plan) {
+    const int first = static_cast<int>(plan.bones.size());
+    const Mesh& mesh = *renderer.sharedMesh;
+    for (int i = 0; i < kMaxBones; ++i) {
+        const auto index = static_cast<size_t>(i);
+        const Transform* bone = index < renderer.bones.size() ? renderer.bones[index].get() : nullptr;
+        if (!bone) {
+            plan.bones.push_back(model);
+            continue;
+        }
+        const Matrix4x4 world = LocalToWorldMatrix(*bone);
+        plan.bones.push_back(index < mesh.bindposes.size() ? world * mesh.bindposes[index] : world);
+    }
+    return first;
+}
+
+void FramePlanner::MergeSmallGroups() {
+    bucketIndex_.clear();
+    buckets_.clear();
+    for (size_t g = 0; g < groups_.size(); ++g) {
+        const Group& group = groups_[g];
+        if (group.count != 1 || group.mesh->positions.size() > MeshMerger::kMaxVertices) continue;
+        const GroupKey key{nullptr, group.material.get(), group.castsShadow};
+        auto [it, added] = bucketIndex_.try_emplace(key, static_cast<int>(buckets_.size()));
+        if (added) buckets_.push_back({group.material, group.castsShadow, {}, {}});
+        MergeBucket& bucket = buckets_[static_cast<size_t>(it->second)];
+        bucket.parts.push_back({group.mesh, group.mesh->version, group.firstModel});
+        bucket.groups.push_back(static_cast<int>(g));
+    }
+    // A bucket of one gains nothing from merging.
+    std::erase_if(buckets_, [](const MergeBucket& b) { return b.groups.size() < 2; });
+    for (const MergeBucket& bucket : buckets_) {
+        for (int g : bucket.groups) groups_[static_cast<size_t>(g)].merged = true;
+    }
+}
+
+void FramePlanner::EmitOpaque(FramePlan& plan) {
+    // Counting sort of the grouped renderers: each group's models end up side by side.
+    std::vector<int> cursor(groups_.size());
+    int next = static_cast<int>(plan.instances.size());
+    for (size_t g = 0; g < groups_.size(); ++g) {
+        const Group& group = groups_[g];
+        if (group.merged) continue;
+        cursor[g] = next;
+        plan.opaque.push_back({group.mesh, group.material, next, group.count, 0, 0, group.castsShadow});
+        next += group.count;
+    }
+    plan.instances.resize(static_cast<size_t>(next));
+    for (const auto& [group, model] : grouped_) {
+        if (groups_[static_cast<size_t>(group)].merged) continue;
+        plan.instances[static_cast<size_t>(cursor[static_cast<size_t>(group)]++)] = model;
+    }
+    for (const MergeBucket& bucket : buckets_) {
+        const MeshPtr& merged = merger_.Merge(bucket.material, bucket.castsShadow, bucket.parts);
+        plan.opaque.push_back({merged, bucket.material, static_cast<int>(plan.instances.size()), 1, 0, 0, bucket.castsShadow});
+        plan.instances.push_back(Matrix4x4::Identity());
+    }
+    for (Single& s : skinnedOpaque_) {
+        s.batch.firstInstance = static_cast<int>(plan.instances.size());
+        plan.instances.push_back(s.model);
+        plan.opaque.push_back(s.batch);
+    }
+}
+
+void FramePlanner::EmitTransparent(FramePlan& plan) {
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const Single& a, const Single& b) { return a.depth > b.depth; });
+    for (const Single& s : transparent_) {
+        const int index = static_cast<int>(plan.instances.size());
+        plan.instances.push_back(s.model);
+        DrawBatch* last = plan.transparent.empty() ? nullptr : &plan.transparent.back();
+        const bool merges = last && last->boneCount == 0 && s.batch.boneCount == 0 && last->mesh == s.batch.mesh &&
+                            last->material == s.batch.material;
+        if (merges) {
+            ++last->instanceCount;
+            continue;
+        }
+        DrawBatch batch = s.batch;
+        batch.firstInstance = index;
+        plan.transparent.push_back(batch);
+    }
+}
+
+void FramePlanner::FitShadow(const Light& light, FramePlan& plan) const {
+    Box casters;
+    for (const DrawBatch& batch : plan.opaque) {
+        if (!batch.castsShadow) continue;
+        const Box local = MeshBounds(*batch.mesh);
+        for (int i = 0; i < batch.instanceCount; ++i) {
+            const Matrix4x4& model = plan.instances[static_cast<size_t>(batch.firstInstance + i)];
+            local.ForEachCorner([&](const Vector3& c) { casters.Add(model.MultiplyPoint3x4(c)); });
+        }
+    }
+    if (casters.empty()) {
+        plan.light.shadows = false;
+        return;
+    }
+    const Vector3 reach{kShadowReach, kShadowReach, kShadowReach};
+    const Vector3 lo = cameraPosition_ - reach;
+    const Vector3 hi = cameraPosition_ + reach;
+    casters.min = {std::clamp(casters.min.x, lo.x, hi.x), std::clamp(casters.min.y, lo.y, hi.y), std::clamp(casters.min.z, lo.z, hi.z)};
+    casters.max = {std::clamp(casters.max.x, lo.x, hi.x), std::clamp(casters.max.y, lo.y, hi.y), std::clamp(casters.max.z, lo.z, hi.z)};
+
+    // Light space is anchored at the world origin and the covered square snaps to whole units and
+    // whole texels, so shadow edges hold still while the camera and the casters move.
+    const Matrix4x4 view = Matrix4x4::View(Vector3::zero(), light.transform()->rotation());
+    Box inLight;
+    casters.ForEachCorner([&](const Vector3& c) { inLight.Add(view.MultiplyPoint3x4(c)); });
+    const float extent = std::ceil(std::max(inLight.max.x - inLight.min.x, inLight.max.y - inLight.min.y)) + 1.0f;
+    const float texel = extent / static_cast<float>(kShadowMapSize);
+    const float left = std::floor(inLight.min.x / texel) * texel;
+    const float bottom = std::floor(inLight.min.y / texel) * texel;
+    const Matrix4x4 projection = Matrix4x4::Orthographic(left, left + extent, bottom, bottom + extent,
+                                                         -inLight.max.z - kShadowDepthMargin,
+                                                         -inLight.min.z + kShadowDepthMargin);
+    plan.light.shadowViewProjection = projection * view;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Gathers the world's renderers into a FramePlan. Opaque renderers that share mesh, material and
+// shadow casting become one instanced batch; small meshes drawn once each are merged per material
+// and shadow casting; transparent renderers are sorted back to front, neighbours with the same
+// mesh and material instanced together; skinned renderers draw one by one with their bones.
+#include "platform/render/FramePlan.h"
+#include "platform/render/MeshMerger.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Light;
+class SkinnedMeshRenderer;
+class World;
+
+class FramePlanner {
+public:
+    static constexpr int kMaxBones = 32;
+    static constexpr int kShadowMapSize = 2048;  // texels per side
+
+    // The scene as the world's main camera sees it; with no camera, only the black clear colour.
+    void Build(World& world, FramePlan& plan);
+
+private:
+    struct GroupKey {
+        const Mesh* mesh;
+        const Material* material;
+        bool castsShadow;
+        bool operator==(const GroupKey&) const = default;
+    };
+    struct GroupKeyHash {
+        size_t operator()(const GroupKey& k) const;
+    };
+    struct Group {
+        MeshPtr mesh;
+        MaterialPtr material;
+        bool castsShadow;
+        Matrix4x4 firstModel;
+        int count = 0;
+        bool merged = false;
+    };
+    struct MergeBucket {
+        MaterialPtr material;
+        bool castsShadow;
+        std::vector<MeshMerger::Part> parts;
+        std::vector<int> groups;
+    };
+    // A renderer drawn on its own (skinned) or sorted (transparent).
+    struct Single {
+        DrawBatch batch;
+        Matrix4x4 model;
+        float depth = 0;
+    };
+
+    void Collect(World& world, FramePlan& plan);
+    void AddRenderer(const MeshPtr& mesh, const MaterialPtr& material, bool castsShadow, const Matrix4x4& model,
+                     int firstBone, int boneCount);
+    int AppendPalette(const SkinnedMeshRenderer& renderer, const Matrix4x4& model, FramePlan& plan);
+    void MergeSmallGroups();
+    void EmitOpaque(FramePlan& plan);
+    void EmitTransparent(FramePlan& plan);
+    void SetLight(const Light& light, FramePlan& plan) const;
+    void FitShadow(const Light& light, FramePlan& plan) const;
+
+    Vector3 cameraPosition_;
+    Vector3 cameraForward_;
+    std::unordered_map<GroupKey, int, GroupKeyHash> groupIndex_;
+    std::vector<Group> groups_;
+    std::vector<std::pair<int, Matrix4x4>> grouped_;  // group, model
+    std::vector<Single> skinnedOpaque_;
+    std::vector<Single> transparent_;
+    std::unordered_map<GroupKey, int, GroupKeyHash> bucketIndex_;  // keyed without the mesh
+    std::vector<MergeBucket> buckets_;
+    MeshMerger merger_;
+};
+
+}  // namespace engine

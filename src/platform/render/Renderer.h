@@ -1,0 +1,44 @@
+#pragma once
+// Draws a world's scene, then the UI, with OpenGL ES 3.0 into the current context's framebuffer.
+// GPU copies of meshes and textures are made on first use and remade when their version changes.
+#include "platform/render/Image.h"
+#include "platform/ui/UiDrawList.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class World;
+
+// Counts for the frame drawn since the last DrawScene.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer {
+public:
+    // Needs a current OpenGL ES 3.0 context; null with *error set without one or when a shader
+    // does not build (its info log is logged).
+    static std::unique_ptr<Renderer> Create(std::string* error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Starts a frame of width × height pixels: the world's main camera view (shadow pass,
+    // opaque, transparent back to front, line strips and particles), or black without a camera.
+    void DrawScene(World& world, int width, int height);
+    // Over whatever is drawn, in the list's order.
+    void DrawUi(const UiDrawList& list);
+    const RenderStats& stats() const;
+    // The frame drawn so far.
+    Image ReadPixels() const;
+
+private:
+    struct Impl;
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

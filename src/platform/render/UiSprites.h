@@ -1,0 +1,11 @@
+#pragma once
+// The UI's draw list as sprites in top-left, y-down pixels: rotated about each quad's centre and
+// cut to its radial fill.
+#include "platform/render/SpriteBatch.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace engine {
+
+void AppendUiQuads(SpriteBatch& batch, const UiDrawList& list);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "platform/render/gl/GlTextureCache.h"
+
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
+}  // namespace
+
+GlTextureCache::GlTextureCache() {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = MakeTexture(1, 1, white);
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [key, entry] : entries_) {
+        if (entry.id) glDeleteTextures(1, &entry.id);
+    }
+    glDeleteTextures(1, &white_);
+}
+
+GLuint GlTextureCache::Get(const TexturePtr& texture) {
+    if (!texture) return white_;
+    Entry& entry = entries_[texture.get()];
+    if (entry.owner.lock() != texture || entry.version != texture->version) {
+        entry.owner = texture;
+        entry.version = texture->version;
+        Upload(*texture, entry);
+    }
+    return entry.id ? entry.id : white_;
+}
+
+void GlTextureCache::DropExpired() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!it->second.owner.expired()) {
+            ++it;
+            continue;
+        }
+        if (it->second.id) glDeleteTextures(1, &it->second.id);
+        it = entries_.erase(it);
+    }
+}
+
+void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
+    if (entry.id) glDeleteTextures(1, &entry.id);
+    entry.id = 0;
+    const auto expected = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4;
+    if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected) {
+        warn_("render: texture \"{}\" is {}x{} with {} bytes of pixels; drawn as white", texture.name, texture.width,
+              texture.height, texture.rgba.size());
+        return;
+    }
+    entry.id = MakeTexture(texture.width, texture.height, texture.rgba.data());
+}
+
+}  // namespace engine

@@ -1,0 +1,266 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/log/Log.h"
+#include "platform/render/FramePlanner.h"
+#include "platform/render/UiSprites.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlShadowMap.h"
+#include "platform/render/gl/GlSpriteBuffer.h"
+#include "platform/render/gl/GlTextureCache.h"
+#include "platform/render/gl/Shaders.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Light that reaches every surface, lit or shadowed, and the share of the sun's light on top of it
+// for a surface facing the sun; a scene without a light is drawn full-bright.
+constexpr float kAmbient = 0.45f;
+constexpr float kDirect = 0.65f;
+constexpr GLint kTextureUnit = 0;
+constexpr GLint kShadowUnit = 1;
+
+// Uniforms of the mesh vertex shader, per program.
+struct MeshUniforms {
+    GLint viewProjection, shadowViewProjection, skinned, bones;
+    explicit MeshUniforms(const GlProgram& p)
+        : viewProjection(p.Uniform("u_viewProjection")), shadowViewProjection(p.Uniform("u_shadowViewProjection")),
+          skinned(p.Uniform("u_skinned")), bones(p.Uniform("u_bones")) {}
+};
+
+struct LitUniforms {
+    GLint color, texture, lightDirection, lightColor, ambient, shadows, shadowMap;
+    explicit LitUniforms(const GlProgram& p)
+        : color(p.Uniform("u_color")), texture(p.Uniform("u_texture")), lightDirection(p.Uniform("u_lightDirection")),
+          lightColor(p.Uniform("u_lightColor")), ambient(p.Uniform("u_ambient")), shadows(p.Uniform("u_shadows")),
+          shadowMap(p.Uniform("u_shadowMap")) {}
+};
+
+GLuint MakeSampler(GLint wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return sampler;
+}
+
+// "OpenGL ES 3.2 Mesa ..." and the like.
+bool IsEs3(const char* version) {
+    const char* prefix = "OpenGL ES ";
+    return version && std::strncmp(version, prefix, std::strlen(prefix)) == 0 && version[10] >= '3' &&
+           version[10] <= '9';
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+struct Renderer::Impl {
+    Impl(GlProgram litProgram, GlProgram depthProgram, GlProgram spriteProgram)
+        : lit(std::move(litProgram)), depth(std::move(depthProgram)), sprite(std::move(spriteProgram)),
+          litMesh(lit), depthMesh(depth), litSurface(lit), spriteMatrix(sprite.Uniform("u_matrix")),
+          spriteTexture(sprite.Uniform("u_texture")), instanceBuffer(MakeBuffer()), meshes(instanceBuffer),
+          repeatSampler(MakeSampler(GL_REPEAT)), clampSampler(MakeSampler(GL_CLAMP_TO_EDGE)) {}
+
+    ~Impl() {
+        glDeleteBuffers(1, &instanceBuffer);
+        glDeleteSamplers(1, &repeatSampler);
+        glDeleteSamplers(1, &clampSampler);
+    }
+
+    static GLuint MakeBuffer() {
+        GLuint buffer = 0;
+        glGenBuffers(1, &buffer);
+        return buffer;
+    }
+
+    void DrawShadowPass();
+    void DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms, bool surface, bool castersOnly);
+    void DrawSprites(const SpriteBatch& batch, const Matrix4x4& matrix, GLuint sampler);
+
+    GlProgram lit, depth, sprite;
+    MeshUniforms litMesh, depthMesh;
+    LitUniforms litSurface;
+    GLint spriteMatrix, spriteTexture;
+    GLuint instanceBuffer;
+    GlMeshCache meshes;
+    GlTextureCache textures;
+    GlShadowMap shadowMap;
+    GlSpriteBuffer sprites;
+    GLuint repeatSampler, clampSampler;
+
+    FramePlanner planner;
+    FramePlan plan;
+    SpriteBatch ui;
+    RenderStats stats;
+    int width = 0;
+    int height = 0;
+};
+
+std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!IsEs3(version)) {
+        *error = version ? fmt::format("render: needs OpenGL ES 3.0, the context is \"{}\"", version)
+                         : std::string("render: no current OpenGL ES context");
+        return nullptr;
+    }
+    GlProgram lit = GlProgram::Build("lit", shaders::kMeshVertex, shaders::kLitFragment, error);
+    GlProgram depth = GlProgram::Build("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment, error);
+    GlProgram sprite = GlProgram::Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error);
+    if (!lit || !depth || !sprite) return nullptr;
+    return std::unique_ptr<Renderer>(
+        new Renderer(std::make_unique<Impl>(std::move(lit), std::move(depth), std::move(sprite))));
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::DrawScene(World& world, int width, int height) {
+    Impl& r = *impl_;
+    r.stats = {};
+    r.width = width;
+    r.height = height;
+    r.meshes.DropExpired();
+    r.textures.DropExpired();
+    r.planner.Build(world, r.plan);
+    const FramePlan& plan = r.plan;
+
+    glBindBuffer(GL_ARRAY_BUFFER, r.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.instances.size() * sizeof(Matrix4x4)),
+                 plan.instances.data(), GL_STREAM_DRAW);
+    const bool shadows = plan.light.shadows && r.shadowMap.usable();
+    if (shadows) r.DrawShadowPass();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(plan.clearColor.r, plan.clearColor.g, plan.clearColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!plan.hasCamera) return;
+
+    glUseProgram(r.lit.id());
+    glUniformMatrix4fv(r.litMesh.viewProjection, 1, GL_FALSE, plan.viewProjection.data());
+    glUniformMatrix4fv(r.litMesh.shadowViewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
+    const Vector3 d = plan.light.direction;
+    glUniform3f(r.litSurface.lightDirection, d.x, d.y, d.z);
+    const Color sun = plan.light.present ? plan.light.color : Color::black();
+    glUniform3f(r.litSurface.lightColor, sun.r * kDirect, sun.g * kDirect, sun.b * kDirect);
+    glUniform1f(r.litSurface.ambient, plan.light.present ? kAmbient : 1.0f);
+    glUniform1i(r.litSurface.shadows, shadows ? 1 : 0);
+    glUniform1i(r.litSurface.texture, kTextureUnit);
+    glUniform1i(r.litSurface.shadowMap, kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, r.shadowMap.texture());
+    glBindSampler(kTextureUnit, r.repeatSampler);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    r.DrawMeshes(plan.opaque, r.litMesh, true, false);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    r.DrawMeshes(plan.transparent, r.litMesh, true, false);
+    r.DrawSprites(plan.effects, plan.viewProjection, r.clampSampler);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::Impl::DrawShadowPass() {
+    shadowMap.Begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(depth.id());
+    glUniformMatrix4fv(depthMesh.viewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
+    DrawMeshes(plan.opaque, depthMesh, false, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::Impl::DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms, bool surface,
+                                bool castersOnly) {
+    if (surface) glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+    for (const DrawBatch& batch : batches) {
+        if (castersOnly && !batch.castsShadow) continue;
+        const GlMesh* mesh = meshes.Get(batch.mesh);
+        if (!mesh) continue;
+        glUniform1i(uniforms.skinned, batch.boneCount > 0 ? 1 : 0);
+        if (batch.boneCount > 0) {
+            glUniformMatrix4fv(uniforms.bones, batch.boneCount, GL_FALSE,
+                               plan.bones[static_cast<size_t>(batch.firstBone)].data());
+        }
+        if (surface) {
+            const Color& c = batch.material->color;
+            glUniform4f(litSurface.color, c.r, c.g, c.b, c.a);
+            glBindTexture(GL_TEXTURE_2D, textures.Get(batch.material->mainTexture));
+        }
+        glBindVertexArray(mesh->vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(Matrix4x4);
+        for (GLuint column = 0; column < 4; ++column) {
+            glVertexAttribPointer(shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                                  Offset(base + column * 4 * sizeof(float)));
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.instanceCount);
+        ++stats.drawCalls;
+        stats.triangles += mesh->indexCount / 3 * batch.instanceCount;
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawSprites(const SpriteBatch& batch, const Matrix4x4& matrix, GLuint sampler) {
+    if (batch.runs().empty()) return;
+    glUseProgram(sprite.id());
+    glUniformMatrix4fv(spriteMatrix, 1, GL_FALSE, matrix.data());
+    glUniform1i(spriteTexture, kTextureUnit);
+    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+    glBindSampler(kTextureUnit, sampler);
+    stats.drawCalls += sprites.Draw(batch, [&](const TexturePtr& t) { glBindTexture(GL_TEXTURE_2D, textures.Get(t)); });
+    stats.triangles += batch.quadCount() * 2;
+}
+
+void Renderer::DrawUi(const UiDrawList& list) {
+    Impl& r = *impl_;
+    r.ui.Clear();
+    AppendUiQuads(r.ui, list);
+    if (r.ui.runs().empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, r.width, r.height);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto w = static_cast<float>(r.width);
+    const auto h = static_cast<float>(r.height);
+    r.DrawSprites(r.ui, Matrix4x4::Orthographic(0, w, h, 0, -1, 1), r.clampSampler);
+}
+
+Image Renderer::ReadPixels() const {
+    const Impl& r = *impl_;
+    Image image{r.width, r.height, std::vector<std::uint8_t>(static_cast<size_t>(r.width) * r.height * 4)};
+    if (image.rgba.empty()) return image;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(image.rgba.size());
+    glReadPixels(0, 0, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t row = static_cast<size_t>(r.width) * 4;
+    for (int y = 0; y < r.height; ++y) {
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(r.height - 1 - y) * row], row);
+    }
+    // The window is opaque whatever alpha the blending left behind.
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "platform/render/gl/Shaders.h"
+
+#include "platform/render/FramePlanner.h"
+
+namespace engine::shaders {
+
+static_assert(FramePlanner::kMaxBones == 32, "u_bones below holds the planner's bone palette");
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in float a_bone;
+layout(location = 4) in mat4 a_model;
+uniform mat4 u_viewProjection;
+uniform mat4 u_shadowViewProjection;
+uniform bool u_skinned;
+uniform mat4 u_bones[32];
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_shadowPosition;
+void main() {
+    mat4 model = u_skinned ? u_bones[clamp(int(a_bone + 0.5), 0, 31)] : a_model;
+    vec4 world = model * vec4(a_position, 1.0);
+    // The inverse transpose of a rotation-and-scale matrix, without a matrix inverse per vertex.
+    vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
+    v_normal = mat3(model) * (a_normal / scale2);
+    v_uv = a_uv;
+    v_shadowPosition = u_shadowViewProjection * world;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_shadowPosition;
+uniform vec4 u_color;
+uniform sampler2D u_texture;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform float u_ambient;
+uniform bool u_shadows;
+uniform sampler2DShadow u_shadowMap;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = u_color * texture(u_texture, v_uv);
+    vec3 n = normalize(v_normal);
+    float facing = dot(n, -u_lightDirection);
+    float lit = 1.0;
+    if (u_shadows) {
+        vec3 p = v_shadowPosition.xyz / v_shadowPosition.w * 0.5 + 0.5;
+        if (all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0)))) {
+            float bias = mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
+            lit = texture(u_shadowMap, vec3(p.xy, p.z - bias));
+        }
+    }
+    vec3 light = vec3(u_ambient) + u_lightColor * max(facing, 0.0) * lit;
+    fragColor = vec4(albedo.rgb * light, albedo.a);
+}
+)";
+
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_matrix;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_matrix * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 fragColor;
+void main() {
+    fragColor = v_color * texture(u_texture, v_uv);
+}
+)";
+
+}  // namespace engine::shaders

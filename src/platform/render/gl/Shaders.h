@@ -1,0 +1,24 @@
+#pragma once
+// GLSL ES 3.00 sources of the renderer's programs.
+
+namespace engine::shaders {
+
+// Vertex attribute locations shared by the mesh programs and the mesh buffers.
+inline constexpr unsigned kPosition = 0;
+inline constexpr unsigned kNormal = 1;
+inline constexpr unsigned kUv = 2;
+inline constexpr unsigned kBone = 3;
+inline constexpr unsigned kModel = 4;  // a mat4 per instance: locations 4 to 7
+
+// Sprite attribute locations.
+inline constexpr unsigned kSpritePosition = 0;
+inline constexpr unsigned kSpriteUv = 1;
+inline constexpr unsigned kSpriteColor = 2;
+
+extern const char* const kMeshVertex;  // instanced or skinned
+extern const char* const kLitFragment;
+extern const char* const kDepthFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+
+}  // namespace engine::shaders

@@ -1,0 +1,72 @@
+#include "platform/ui/FontBake.h"
+
+// The only translation unit with stb_truetype's implementation; static, so another library's copy
+// cannot clash with it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wshadow"
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
+
+#include <array>
+
+namespace engine {
+
+namespace {
+constexpr std::array<std::array<int, 2>, 4> kAtlasSizes{{{512, 512}, {1024, 512}, {1024, 1024}, {2048, 2048}}};
+
+bool Pack(BakedFont& font, const std::vector<std::uint8_t>& ttf, std::vector<stbtt_packedchar>& chars, char32_t first) {
+    stbtt_pack_context context;
+    if (!stbtt_PackBegin(&context, font.coverage.data(), font.atlasWidth, font.atlasHeight, 0, 1, nullptr)) return false;
+    const int packed = stbtt_PackFontRange(&context, ttf.data(), 0, font.pixelHeight, static_cast<int>(first),
+                                           static_cast<int>(chars.size()), chars.data());
+    stbtt_PackEnd(&context);
+    return packed != 0;
+}
+}  // namespace
+
+std::optional<BakedFont> BakeFont(const std::vector<std::uint8_t>& ttf, float pixelHeight, char32_t first, int count) {
+    // stb_truetype trusts the file: refuse anything too short to hold a font's table directory.
+    constexpr size_t kTableDirectorySize = 12;
+    stbtt_fontinfo info;
+    if (ttf.size() < kTableDirectorySize || count <= 0) return std::nullopt;
+    const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info, ttf.data(), offset)) return std::nullopt;
+
+    BakedFont font;
+    font.pixelHeight = pixelHeight;
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+    font.ascent = static_cast<float>(ascent) * scale;
+    font.descent = static_cast<float>(descent) * scale;
+    font.lineGap = static_cast<float>(lineGap) * scale;
+
+    std::vector<stbtt_packedchar> chars(static_cast<size_t>(count));
+    bool packed = false;
+    for (const auto& [width, height] : kAtlasSizes) {
+        font.atlasWidth = width;
+        font.atlasHeight = height;
+        font.coverage.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        if ((packed = Pack(font, ttf, chars, first))) break;
+    }
+    if (!packed) return std::nullopt;
+
+    const float w = static_cast<float>(font.atlasWidth);
+    const float h = static_cast<float>(font.atlasHeight);
+    font.glyphs.reserve(chars.size());
+    for (const stbtt_packedchar& c : chars) {
+        font.glyphs.push_back({{c.xoff, -c.yoff2},
+                               {c.xoff2, -c.yoff},
+                               {static_cast<float>(c.x0) / w, static_cast<float>(c.y0) / h},
+                               {static_cast<float>(c.x1) / w, static_cast<float>(c.y1) / h},
+                               c.xadvance});
+    }
+    return font;
+}
+
+}  // namespace engine

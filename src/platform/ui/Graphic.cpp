@@ -1,0 +1,9 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::Awake() { RectTransform::Of(gameObject()); }
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+}  // namespace
+
+RectTransform* RectTransform::Of(GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* existing = object->GetComponent<RectTransform>()) return existing;
+    return object->AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* parent = transform()->parent();
+    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::ParentSize() const {
+    RectTransform* parent = parentRect();
+    return parent ? parent->size() : Vector2{};
+}
+
+Vector2 RectTransform::size() const { return sizeDelta + Mul(anchorMax - anchorMin, ParentSize()); }
+
+Vector2 RectTransform::ReferenceSize() const {
+    if (RectTransform* parent = parentRect()) return sizeDelta + Mul(anchorMax - anchorMin, parent->ReferenceSize());
+    return GetComponent<Canvas>() ? Canvas::kReferenceResolution : sizeDelta;
+}
+
+UiRect RectTransform::rect() const {
+    const Vector2 s = size();
+    return {Mul(pivot, s) * -1.0f, Mul(Vector2{1, 1} - pivot, s)};
+}
+
+void RectTransform::SetSize(Vector2 wanted) { sizeDelta = wanted - Mul(anchorMax - anchorMin, ParentSize()); }
+
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    SetAnchoredPosition({0, 0});
+}
+
+Vector2 RectTransform::AnchorPoint(Vector2 parentSize) const {
+    RectTransform* parent = parentRect();
+    if (!parent) return {};
+    return Mul(Lerp(anchorMin, anchorMax, pivot) - parent->pivot, parentSize);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    const Vector3 local = transform()->localPosition();
+    return Vector2{local.x, local.y} - AnchorPoint(ParentSize());
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    const Vector2 p = AnchorPoint(ParentSize()) + position;
+    const Vector3 local = transform()->localPosition();
+    transform()->SetLocalPosition({p.x, p.y, local.z});
+    NoteParent();
+}
+
+void RectTransform::NoteParent() {
+    laidOutParent_ = transform()->parent();
+    RectTransform* parent = parentRect();
+    laidOutParentSize_ = parent ? std::optional(parent->size()) : std::nullopt;
+}
+
+void RectTransform::FollowParent() {
+    RectTransform* parent = parentRect();
+    const bool sameParent = laidOutParent_.get() == transform()->parent();
+    if (!parent || (!sameParent && laidOutParentSize_)) {
+        // Nothing to follow, or re-parented: the local position already refers to the new parent.
+        NoteParent();
+        return;
+    }
+    // Never laid out against this parent: placed for the reference canvas.
+    const Vector2 before = laidOutParentSize_ ? *laidOutParentSize_ : parent->ReferenceSize();
+    const Vector2 now = parent->size();
+    if (before != now) {
+        const Vector2 shift = Mul(Lerp(anchorMin, anchorMax, pivot) - parent->pivot, now - before);
+        transform()->SetLocalPosition(transform()->localPosition() + Vector3{shift.x, shift.y, 0});
+    }
+    NoteParent();
+}
+
+GameObject* CreateUiObject(std::string name, Transform* parent, Vector2 size) {
+    GameObject* object = GameObject::Create(std::move(name), parent);
+    RectTransform::Of(object)->sizeDelta = size;
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Layout of a UI element: a rectangle around the Transform's local position.
+//
+// The Transform stays the truth for position, rotation and scale (tweens and world positions work
+// as anywhere else): an element's local position is its pivot's offset from its parent's pivot, in
+// reference units. Anchors say which point of the parent the element holds on to and how its size
+// follows the parent's: when the parent's size changes (another screen shape, a stretched parent
+// following it), the element moves by its anchor's share of that change, so an element anchored to
+// the top-left corner keeps its distance to that corner. Layouts are authored for the 1080 × 1920
+// reference canvas: an element laid out for the first time is taken to have been placed there.
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiRect.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class RectTransform final : public Cloneable<RectTransform> {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rect
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};      // fraction of the own rect that sits at the local position
+    Vector2 sizeDelta{100, 100};    // size beyond what the anchors span of the parent
+
+    // The RectTransform of `object`, added when it has none.
+    static RectTransform* Of(GameObject* object);
+    // The parent's RectTransform, if the parent is a UI element.
+    RectTransform* parentRect() const;
+
+    Vector2 size() const;
+    // The own rectangle in local space, around the pivot.
+    UiRect rect() const;
+    void SetSize(Vector2 size);
+    // Anchors at both corners of the parent, filling it exactly.
+    void Stretch();
+
+    // The pivot's offset from the anchor point (the anchors' point at the pivot's fraction).
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+
+    // Moves the element by its anchors' share of its parent's size change since the last call.
+    void FollowParent();
+
+private:
+    Vector2 ParentSize() const;
+    Vector2 AnchorPoint(Vector2 parentSize) const;
+    // The size this element would have on the reference canvas.
+    Vector2 ReferenceSize() const;
+    void NoteParent();
+
+    // The parent (and its size) that the local position was last laid out against.
+    Ref<Transform> laidOutParent_;
+    std::optional<Vector2> laidOutParentSize_;
+};
+
+// A new UI object with a RectTransform of `size` under `parent`.
+GameObject* CreateUiObject(std::string name, Transform* parent, Vector2 size = {100, 100});
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The game's generated icons, made on first request and shared: "gem", "key", "heart", "bolt",
+// "shield", "lock", "play", "gear", "wheel", "gift", "shop", and the joystick's "ring" and "knob".
+// Symbols (play, gear, ring, knob) are white, to be tinted by their image's colour.
+#include "platform/render/Texture.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine::UiIcons {
+
+inline constexpr int kIconSize = 128;
+
+// An unknown name logs and gives a magenta-and-black checker, so the gap shows on screen.
+TexturePtr Get(std::string_view name);
+std::vector<std::string_view> Names();
+
+}  // namespace engine::UiIcons

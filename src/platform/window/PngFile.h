@@ -1,0 +1,13 @@
+#pragma once
+// Writes an image as a PNG file.
+#include "platform/render/Image.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// False with *error set when the file cannot be written.
+bool WritePng(const std::filesystem::path& path, const Image& image, std::string* error);
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "platform/window/Window.h"
+
+#include "platform/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+void RequestEs3Context() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* error) {
+    // One context path everywhere: EGL, as on phones, also on X11 desktops.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        *error = SdlError("cannot start SDL video");
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing off-screen, which nobody would see; that is
+    // only wanted when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        *error = "no display to open a window on (set SDL_VIDEODRIVER=offscreen to draw off-screen)";
+        SDL_Quit();
+        return nullptr;
+    }
+    RequestEs3Context();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.size.width, settings.size.height, flags);
+    if (!window) {
+        *error = SdlError("cannot open a window");
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        *error = SdlError("cannot get an OpenGL ES 3.0 context");
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: no vsync ({}); frames are paced by the clock", SDL_GetError());
+    return std::unique_ptr<Window>(new Window(window, context));
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool Window::PumpEvents(World& world) {
+    const SurfaceSize surface = Surface();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) events_.Handle(event, world, surface);
+    return !events_.quitRequested();
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+WindowSize Window::pixelSize() const {
+    const SurfaceSize s = Surface();
+    return {s.pixelWidth, s.pixelHeight};
+}
+
+SurfaceSize Window::Surface() const {
+    SurfaceSize s;
+    SDL_GetWindowSize(window_, &s.windowWidth, &s.windowHeight);
+    SDL_GL_GetDrawableSize(window_, &s.pixelWidth, &s.pixelHeight);
+    return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The game's window: an SDL window with an OpenGL ES 3.0 context (EGL), current on the thread
+// that opened it, with vsync when the driver offers it.
+#include "platform/window/WindowEvents.h"
+#include "platform/window/WindowSize.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class World;
+
+struct WindowSettings {
+    WindowSize size;
+    std::string title = "Vaulter";
+    bool hidden = false;  // for off-screen work such as benchmarks
+};
+
+class Window {
+public:
+    // Null with *error set when there is no display or no OpenGL ES 3.0 context to be had.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Hands this frame's events to `world`; false once the window is asked to close.
+    bool PumpEvents(World& world);
+    void Present();
+    // The drawable size in pixels.
+    WindowSize pixelSize() const;
+
+private:
+    Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+    SurfaceSize Surface() const;
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+    WindowEvents events_;
+};
+
+}  // namespace engine

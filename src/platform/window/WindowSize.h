@@ -1,0 +1,17 @@
+#pragma once
+// The window size option, "WxH" in pixels.
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+struct WindowSize {
+    int width = 540;
+    int height = 960;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// Null unless the text is two positive whole numbers up to 16384 joined by 'x'.
+std::optional<WindowSize> ParseWindowSize(std::string_view text);
+
+}  // namespace engine

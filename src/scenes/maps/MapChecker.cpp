@@ -1,0 +1,11 @@
+#include "scenes/maps/MapChecker.h"
+
+#include "scenes/maps/MapLayoutChecks.h"
+#include "scenes/maps/MapPlacementChecks.h"
+
+std::vector<std::string> CheckMap(const MapFile& map, int mapId, const std::vector<DataLevel>& levels) {
+    std::vector<std::string> problems;
+    CheckLayout(map, mapId, levels, problems);
+    CheckPlacement(map, mapId, problems);
+    return problems;
+}

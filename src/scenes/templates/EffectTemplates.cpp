@@ -1,0 +1,95 @@
+#include "scenes/templates/EffectTemplates.h"
+
+#include "map/OffPool.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderers.h"
+#include "scenes/art/PrimitiveMeshes.h"
+#include "scenes/maps/GameLayers.h"
+#include "scenes/templates/TemplateLook.h"
+
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+struct BlastShape {
+    float radius;
+    float height;
+    Vector3 center;
+};
+
+// Closed until GameManager opens it: a blast hurts only in its first moment.
+GameObject* BuildBlast(const std::string& name, std::string_view tag, const BlastShape& shape) {
+    GameObject* blast = GameObject::CreateTemplate(name);
+    blast->SetTag(std::string(tag));
+    blast->SetLayer(GameLayers::Zone);
+    auto* capsule = blast->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(shape.radius);
+    capsule->SetHeight(shape.height);
+    capsule->SetCenter(shape.center);
+    capsule->SetTrigger(true);
+    capsule->SetEnabled(false);
+    blast->AddComponent<OffPool>();
+    return blast;
+}
+
+struct Sparks {
+    float rate;  // particles per second while emitting
+    float seconds;
+    float speed;
+    float size;
+    Color start;
+    Color end;
+};
+
+// Emitted over the first frames, never as a burst on enable: the pool shows an effect before its
+// caller moves it into place.
+void AddSparks(GameObject* effect, const Sparks& sparks) {
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    particles->burstCount = 0;
+    particles->emissionRate = sparks.rate;
+    particles->duration = sparks.seconds;
+    particles->startSpeed = sparks.speed;
+    particles->startSize = sparks.size;
+    particles->startColor = sparks.start;
+    particles->endColor = sparks.end;
+}
+
+}  // namespace
+
+GameObject* BuildBoomTemplate() {
+    GameObject* boom = BuildBlast("Boom", kBoomAttackTag, {0.25f, 0.6f, {0, 0.15f, 0}});
+    AddSparks(boom, {200.0f, 0.15f, 0.8f, 0.04f, {1.0f, 0.55f, 0.1f}, {0.3f, 0.3f, 0.3f, 0.0f}});
+    return boom;
+}
+
+GameObject* BuildIceTemplate() {
+    GameObject* ice = BuildBlast("Ice", kIceAttackTag, {0.15f, 0.4f, {}});
+    AddLook(ice->transform(), "Block", PrimitiveMeshes::Box(), {0.55f, 0.85f, 1.0f, 0.55f}, {0.2f, 0.3f, 0.2f});
+    return ice;
+}
+
+GameObject* BuildMudTemplate() {
+    GameObject* mud = GameObject::CreateTemplate("Mud");
+    GameObject* zone =
+        AddLook(mud->transform(), "Puddle", PrimitiveMeshes::Cylinder(), {0.35f, 0.22f, 0.1f}, {0.4f, 0.01f, 0.4f});
+    zone->SetTag(std::string(kMudAttackTag));
+    zone->SetLayer(GameLayers::Zone);
+    // The field is live while its mesh shows; GameManager shows it when it lays the mud.
+    zone->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+    auto* area = zone->AddComponent<engine::BoxCollider>();
+    area->SetSize({1.0f, 5.0f, 1.0f});  // in the puddle's own scale: a 0.4 × 0.05 × 0.4 field
+    area->SetTrigger(true);
+    return mud;
+}
+
+GameObject* BuildPickupFlashTemplate() {
+    GameObject* flash = GameObject::CreateTemplate("PickupFlash");
+    AddSparks(flash, {100.0f, 0.15f, 0.4f, 0.025f, {1.0f, 1.0f, 0.75f}, {1.0f, 0.9f, 0.4f, 0.0f}});
+    return flash;
+}

@@ -1,0 +1,204 @@
+#include "platform/render/FramePlanner.h"
+#include "platform/render/Light.h"
+#include "platform/scene/World.h"
+#include "platform/window/Screen.h"
+#include "platform/render/RenderFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+using namespace render_test;
+
+namespace {
+
+class RenderPlan : public ::testing::Test {
+protected:
+    RenderPlan() {
+        Screen::width = 540;
+        Screen::height = 960;
+        camera = AddMainCamera({0, 3, -6}, {0, 0, 0});
+    }
+
+    const FramePlan& Build() {
+        planner.Build(world, plan);
+        return plan;
+    }
+    Vector3 InstancePosition(const DrawBatch& batch, int i) const {
+        return plan.instances[static_cast<size_t>(batch.firstInstance + i)].translation();
+    }
+
+    World world;
+    Camera* camera = nullptr;
+    FramePlanner planner;
+    FramePlan plan;
+};
+
+}  // namespace
+
+TEST_F(RenderPlan, RenderersSharingMeshAndMaterialDrawAsOneInstancedBatch) {
+    const MeshPtr box = BoxMesh({1, 1, 1});
+    const MaterialPtr brick = Solid({0.8f, 0.4f, 0.3f});
+    for (int i = 0; i < 40; ++i) AddMesh(box, brick, {static_cast<float>(i), 0, 0});
+    Build();
+    ASSERT_EQ(plan.opaque.size(), 1u);
+    const DrawBatch& batch = plan.opaque[0];
+    EXPECT_EQ(batch.mesh, box);
+    EXPECT_EQ(batch.instanceCount, 40);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(InstancePosition(batch, i), Vector3(static_cast<float>(i), 0, 0));
+}
+
+TEST_F(RenderPlan, BatchesSplitByMaterialAndShadowCasting) {
+    const MeshPtr box = BoxMesh({1, 1, 1});
+    const MaterialPtr red = Solid({1, 0, 0});
+    const MaterialPtr blue = Solid({0, 0, 1});
+    for (int i = 0; i < 2; ++i) {
+        AddMesh(box, red, {0, 0, 0});
+        AddMesh(box, blue, {1, 0, 0});
+        AddMesh(box, red, {2, 0, 0})->shadowCastingMode = ShadowCastingMode::Off;
+    }
+    Build();
+    ASSERT_EQ(plan.opaque.size(), 3u);
+    for (const DrawBatch& b : plan.opaque) EXPECT_EQ(b.instanceCount, 2);
+    EXPECT_EQ(std::count_if(plan.opaque.begin(), plan.opaque.end(), [](const DrawBatch& b) { return b.castsShadow; }), 2);
+}
+
+TEST_F(RenderPlan, UniqueSmallMeshesMergeIntoOneWorldSpaceMeshRebuiltOnlyWhenTheyChange) {
+    const MaterialPtr wall = Solid({0.6f, 0.6f, 0.6f});
+    std::vector<MeshRenderer*> walls;
+    for (int i = 0; i < 40; ++i) {
+        walls.push_back(AddMesh(BoxMesh({0.2f, 1.0f + 0.1f * static_cast<float>(i), 2.0f}), wall, {2.0f * static_cast<float>(i), 0, 0}));
+    }
+    walls[1]->transform()->SetEulerAngles({0, 90, 0});
+    Build();
+    ASSERT_EQ(plan.opaque.size(), 1u);
+    const MeshPtr merged = plan.opaque[0].mesh;
+    ASSERT_EQ(merged->positions.size(), 40u * 24u);
+    EXPECT_EQ(plan.instances[static_cast<size_t>(plan.opaque[0].firstInstance)].m, Matrix4x4::Identity().m);
+    // Wall 1's +x face, turned a quarter: its normal now points to -z, its centre at (2, 0, -0.1).
+    EXPECT_NEAR(merged->normals[24].z, -1.0f, 1e-5f);
+    EXPECT_NEAR(merged->positions[24].z + merged->positions[26].z, -0.2f, 1e-5f);
+
+    const int version = merged->version;
+    Build();
+    EXPECT_EQ(plan.opaque[0].mesh, merged);
+    EXPECT_EQ(merged->version, version) << "nothing moved: the GPU copy stays";
+
+    walls[5]->transform()->SetPosition({0, 1, 0});
+    Build();
+    EXPECT_GT(merged->version, version);
+}
+
+TEST_F(RenderPlan, OnlyActiveEnabledRenderersWithGeometryAreDrawn) {
+    const MeshPtr box = BoxMesh({1, 1, 1});
+    const MaterialPtr grey = Solid({0.5f, 0.5f, 0.5f});
+    AddMesh(box, grey, {0, 0, 0})->gameObject()->SetActive(false);
+    AddMesh(box, grey, {0, 0, 0})->SetEnabled(false);
+    Destroy(AddMesh(box, grey, {0, 0, 0})->gameObject());
+    AddMesh(std::make_shared<Mesh>(), grey, {0, 0, 0});
+    AddMesh(box, grey, {0, 0, 0})->mesh = nullptr;
+    world.Frame(0.02f);
+    Build();
+    EXPECT_TRUE(plan.opaque.empty());
+
+    MeshRenderer* plain = AddMesh(box, nullptr, {0, 0, 0});
+    Build();
+    ASSERT_EQ(plan.opaque.size(), 1u);
+    EXPECT_EQ(plan.opaque[0].material->color, Color::white()) << "no material: plain white";
+    plain->gameObject()->SetActive(false);
+    plain->gameObject()->SetActive(true);
+    Build();
+    EXPECT_EQ(plan.opaque.size(), 1u) << "re-enabled once, listed once";
+}
+
+TEST_F(RenderPlan, TransparentRenderersDrawBackToFrontAndNeighboursShareABatch) {
+    const MeshPtr pane = BoxMesh({1, 1, 0.1f});
+    const MaterialPtr glass = Solid({1, 1, 1, 0.5f}, BlendMode::Transparent);
+    const MaterialPtr tinted = Solid({0, 1, 0, 0.5f}, BlendMode::Transparent);
+    AddMesh(pane, glass, {0, 0, 1});
+    AddMesh(pane, tinted, {0, 0, 4});
+    AddMesh(pane, glass, {0, 0, 6});
+    AddMesh(pane, glass, {0, 0, 7});
+    Build();
+    EXPECT_TRUE(plan.opaque.empty());
+    ASSERT_EQ(plan.transparent.size(), 3u);
+    EXPECT_EQ(plan.transparent[0].instanceCount, 2);
+    EXPECT_EQ(InstancePosition(plan.transparent[0], 0).z, 7);
+    EXPECT_EQ(InstancePosition(plan.transparent[0], 1).z, 6);
+    EXPECT_EQ(plan.transparent[1].material, tinted);
+    EXPECT_EQ(InstancePosition(plan.transparent[2], 0).z, 1);
+    EXPECT_FALSE(plan.transparent[0].castsShadow);
+}
+
+TEST_F(RenderPlan, SkinnedPartsFollowTheirBonesAndMissingBonesTheRenderer) {
+    auto mesh = BoxMesh({0.1f, 0.1f, 0.1f});
+    mesh->boneIndices.assign(mesh->positions.size(), 0);
+    std::fill(mesh->boneIndices.begin() + 12, mesh->boneIndices.end(), 2);
+    mesh->bindposes = {Matrix4x4::TRS({0, -1, 0}, Quaternion::identity(), Vector3::one())};
+
+    GameObject* model = GameObject::Create("Model");
+    model->transform()->SetPosition({5, 0, 0});
+    GameObject* hip = GameObject::Create("Hip", model->transform());
+    hip->transform()->SetLocalPosition({0, 1, 0});
+    hip->transform()->SetLocalEulerAngles({0, 90, 0});
+    auto* skin = model->AddComponent<SkinnedMeshRenderer>();
+    skin->sharedMesh = mesh;
+    skin->material = Solid({1, 0.5f, 0});
+    skin->bones = {hip->transform(), nullptr};
+
+    Build();
+    ASSERT_EQ(plan.opaque.size(), 1u);
+    const DrawBatch& batch = plan.opaque[0];
+    ASSERT_EQ(batch.boneCount, FramePlanner::kMaxBones);
+    const Matrix4x4& hipPalette = plan.bones[static_cast<size_t>(batch.firstBone)];
+    const Vector3 moved = hipPalette.MultiplyPoint3x4({0, 1, 0});  // bind pose undone, then the hip
+    EXPECT_NEAR(moved.x, 5, 1e-5f);
+    EXPECT_NEAR(moved.y, 1, 1e-5f);
+    EXPECT_NEAR(hipPalette.MultiplyVector({1, 0, 0}).z, -1, 1e-5f) << "turned with the hip";
+    for (int bone : {1, 2, 31}) {
+        EXPECT_EQ(plan.bones[static_cast<size_t>(batch.firstBone + bone)].translation(), Vector3(5, 0, 0));
+    }
+
+    skin->bones.clear();
+    Build();
+    EXPECT_EQ(plan.opaque[0].boneCount, 0) << "without bones it is a plain mesh at the renderer";
+}
+
+TEST_F(RenderPlan, TheLightGivesDirectionColourAndAShadowBoxAroundTheCasters) {
+    AddMesh(GroundMesh(4), Solid({0.5f, 0.5f, 0.5f}), {0, 0, 0});
+    AddMesh(BoxMesh({1, 2, 1}), Solid({1, 0, 0}), {1, 1, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    auto* light = sun->AddComponent<Light>();
+    light->intensity = 2.0f;
+    light->color = {1, 0.5f, 0.25f};
+
+    Build();
+    ASSERT_TRUE(plan.light.present);
+    EXPECT_TRUE(plan.light.shadows);
+    const Vector3 forward = sun->transform()->forward();
+    EXPECT_NEAR(Vector3::Distance(plan.light.direction, forward), 0, 1e-5f);
+    EXPECT_EQ(plan.light.color, Color(2, 1, 0.5f, 1));
+    for (const Vector3& corner : {Vector3{-2, 0, -2}, Vector3{2, 0, 2}, Vector3{1.5f, 2, 0.5f}, Vector3{0.5f, 0, -0.5f}}) {
+        const Vector4 clip = plan.light.shadowViewProjection * Vector4{corner.x, corner.y, corner.z, 1};
+        for (float c : {clip.x, clip.y, clip.z}) {
+            EXPECT_GE(c, -1.0f);
+            EXPECT_LE(c, 1.0f);
+        }
+    }
+
+    light->shadows = LightShadows::None;
+    Build();
+    EXPECT_FALSE(plan.light.shadows);
+}
+
+TEST_F(RenderPlan, WithoutAMainCameraNothingIsDrawnOnBlack) {
+    AddMesh(BoxMesh({1, 1, 1}), Solid({1, 0, 0}), {0, 0, 0});
+    camera->gameObject()->SetTag("Untagged");
+    Build();
+    EXPECT_FALSE(plan.hasCamera);
+    EXPECT_TRUE(plan.opaque.empty());
+    EXPECT_EQ(plan.clearColor, Color::black());
+    EXPECT_EQ(plan.DrawCallCount(), 0);
+}
