@@ -151,6 +151,7 @@ void BM_RenderFrameSubmit(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["draw_calls"] = renderer->stats().drawCalls;
+    state.counters["triangles"] = renderer->stats().triangles;
 }
 BENCHMARK(BM_RenderFrameSubmit)->Unit(benchmark::kMicrosecond);
 

@@ -32,7 +32,6 @@ struct SceneLight {
 struct FramePlan {
     bool hasCamera = false;
     Color clearColor = Color::black();
-    Vector3 cameraPosition;
     Matrix4x4 viewProjection;
     SceneLight light;
     std::vector<Matrix4x4> instances;

@@ -63,7 +63,6 @@ void FramePlanner::Build(World& world, FramePlan& plan) {
     plan.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
     cameraPosition_ = camera->transform()->position();
     cameraForward_ = camera->transform()->forward();
-    plan.cameraPosition = cameraPosition_;
 
     RenderScene& scene = world.System<RenderScene>();
     const auto& lights = scene.Live<Light>();

@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class Camera;
 class Light;
 class SkinnedMeshRenderer;
 class World;

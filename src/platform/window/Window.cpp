@@ -25,7 +25,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // One context path everywhere: EGL, as on phones, also on X11 desktops.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    // Only the video subsystem: audio opens and closes its own.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = SdlError("cannot start SDL video");
         return nullptr;
     }
@@ -34,7 +35,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     const std::string driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
         *error = "no display to open a window on (set SDL_VIDEODRIVER=offscreen to draw off-screen)";
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     RequestEs3Context();
@@ -44,14 +45,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
                                           settings.size.width, settings.size.height, flags);
     if (!window) {
         *error = SdlError("cannot open a window");
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         *error = SdlError("cannot get an OpenGL ES 3.0 context");
         SDL_DestroyWindow(window);
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: no vsync ({}); frames are paced by the clock", SDL_GetError());
@@ -61,7 +62,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::PumpEvents(World& world) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,11 +56,24 @@ protected:
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    // One windowed run that screenshots at `seconds` of game time.
+    // One windowed run that screenshots at `seconds` of game time. Two `xvfb-run -a` started at
+    // the same moment can pick the same display and one loses its server: a run that found no
+    // display gets one more try.
     int Shoot(const fs::path& png, double seconds, const std::string& more = "") const {
-        return Run("xvfb-run -a -s '-screen 0 1080x1920x24'",
-                   "--screenshot " + png.string() + " --screenshot-at " + std::to_string(seconds) + " " + more);
+        const std::string arguments =
+            "--screenshot " + png.string() + " --screenshot-at " + std::to_string(seconds) + " " + more;
+        const int code = Run(kXvfbRun, arguments);
+        return code == kExitNoWindow ? Run(kXvfbRun, arguments) : code;
     }
+
+    // What the last run printed.
+    std::string Output() const {
+        std::ifstream in(dir / "log");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static constexpr const char* kXvfbRun = "xvfb-run -a -s '-screen 0 1080x1920x24'";
+    static constexpr int kExitNoWindow = 4;
 
     fs::path dir;
 };
@@ -87,8 +102,10 @@ TEST_F(RenderWindowRun, TheSizeOptionSetsTheWindowAndABadOneFallsBackToPortrait)
     EXPECT_EQ(Load(dir / "small.png").height, 640);
     ASSERT_EQ(Shoot(dir / "bad.png", 0.2, "--size wide"), 0);
     EXPECT_EQ(Load(dir / "bad.png").width, 540);
+    EXPECT_NE(Output().find("--size wants WxH"), std::string::npos) << Output();
 }
 
 TEST_F(RenderWindowRun, WithoutADisplayTheWindowedGameExitsWithAClearError) {
-    EXPECT_EQ(Run("env -u DISPLAY -u WAYLAND_DISPLAY", "--frames 5"), 4);
+    EXPECT_EQ(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 5"), kExitNoWindow);
+    EXPECT_NE(Output().find("no display to open a window on"), std::string::npos) << Output();
 }
