@@ -35,9 +35,17 @@ GameObject* MapRoot(int mapId) {
 
 GameObject* Group(const char* name, GameObject* root) { return MapPointObject(name, root->transform(), {}); }
 
+// Scenery ground around the playfield: the camera frames the player from behind and above, and
+// near an edge it would otherwise look past the ground into the sky.
+constexpr float kApron = 3.0f;
+constexpr float kApronDrop = 0.002f;  // just under the playfield, so the two never fight for pixels
+
 void BuildGround(const MapArea& ground, GameObject* root, const MapMaterials& materials) {
     const MapBox slab{{0, -kGroundThickness, 0}, {ground.width, kGroundThickness, ground.depth}};
     MapSolidBox("Ground", root->transform(), slab, GameLayers::Ground, materials.ground);
+    const MapBox apron{{0, -kGroundThickness - kApronDrop, 0},
+                       {ground.width + 2 * kApron, kGroundThickness, ground.depth + 2 * kApron}};
+    MapScenery("Apron", root->transform(), apron, materials.ground);
 }
 
 void AddReveal(GameObject* wall, const Vector3& size, const MapMaterials& materials) {

@@ -27,14 +27,20 @@ GameObject* MapPointObject(std::string name, engine::Transform* parent, const en
     return object;
 }
 
-GameObject* MapSolidBox(std::string name, engine::Transform* parent, const MapBox& box, int layer,
-                        const engine::MaterialPtr& material) {
+GameObject* MapScenery(std::string name, engine::Transform* parent, const MapBox& box,
+                       const engine::MaterialPtr& material) {
     GameObject* object = MapPointObject(std::move(name), parent, box.center());
-    object->SetLayer(layer);
-    AddBoxCollider(object, box.size, false);
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
     renderer->mesh = PrimitiveMeshes::TiledBox(box.size, kBoxTextureTile);
     renderer->material = material;
+    return object;
+}
+
+GameObject* MapSolidBox(std::string name, engine::Transform* parent, const MapBox& box, int layer,
+                        const engine::MaterialPtr& material) {
+    GameObject* object = MapScenery(std::move(name), parent, box, material);
+    object->SetLayer(layer);
+    AddBoxCollider(object, box.size, false);
     return object;
 }
 

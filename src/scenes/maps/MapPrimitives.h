@@ -8,6 +8,9 @@
 #include <string_view>
 
 engine::GameObject* MapPointObject(std::string name, engine::Transform* parent, const engine::Vector3& localPosition);
+// A box that only draws: nothing collides with it or finds it.
+engine::GameObject* MapScenery(std::string name, engine::Transform* parent, const MapBox& box,
+                               const engine::MaterialPtr& material);
 // Collider and renderer of `box` (in the parent's space) on `layer`.
 engine::GameObject* MapSolidBox(std::string name, engine::Transform* parent, const MapBox& box, int layer,
                                 const engine::MaterialPtr& material);
