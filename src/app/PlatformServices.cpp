@@ -3,6 +3,7 @@
 #include "app/DataDirectory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonlAnalyticsSink.h"
+#include "platform/audio/GameSounds.h"
 #include "platform/device/Device.h"
 #include "platform/remote/RemoteConfig.h"
 
@@ -51,6 +52,11 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     ads.fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Grant);
     services->ads_ = std::make_unique<engine::AdSdk>(ads);
     engine::AdSdk::Install(services->ads_.get());
+
+    // Headless runs never touch a sound device; sounds still keep their timing.
+    services->audio_ = std::make_unique<engine::AudioEngine>(options.headless ? engine::AudioEngine::Output::Silent
+                                                                              : engine::AudioEngine::Output::Speakers);
+    for (engine::GameSound sound : engine::kAllGameSounds) engine::GameClip(sound);  // synthesise once, up front
     return services;
 }
 

@@ -2,6 +2,7 @@
 // The platform facilities one run of the game uses, opened from the command line.
 #include "app/CommandLine.h"
 #include "platform/ads/AdSdk.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/storage/SettingsStore.h"
 
 #include <filesystem>
@@ -27,4 +28,5 @@ private:
     std::unique_ptr<engine::SettingsStore> store_;
     std::shared_ptr<engine::AnalyticsSink> analytics_;
     std::unique_ptr<engine::AdSdk> ads_;
+    std::unique_ptr<engine::AudioEngine> audio_;
 };

@@ -3,6 +3,8 @@
 #include "core/CheckDevice.h"
 #include "core/DataGame.h"
 #include "flow/GameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/GameSounds.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -72,6 +74,13 @@ void BuildCamera(GameManager& manager, GameObject* player) {
     manager.virtualCamera = virtualCamera;
 }
 
+void BuildMusic() {
+    auto* music = GameObject::Create("Music")->AddComponent<engine::AudioSource>(engine::GameClip(engine::GameSound::Music));
+    music->SetLoop(true);
+    music->SetVolume(0.5f);
+    music->SetPlayOnAwake(true);
+}
+
 void BuildLighting() {
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({50, -30, 0});
@@ -84,6 +93,7 @@ void BuildLighting() {
 void BuildGameScene() {
     GameLayers::Register();
     BuildLighting();
+    BuildMusic();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
     GameObject::Create("UIController")->AddComponent<UIController>();

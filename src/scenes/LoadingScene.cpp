@@ -5,6 +5,7 @@
 #include "data/RemoteDataController.h"
 #include "data/RemoteDataFetcher.h"
 #include "platform/scene/World.h"
+#include "scenes/LoadingScreen.h"
 
 void BuildLoadingScene() {
     using engine::GameObject;
@@ -23,5 +24,6 @@ void BuildLoadingScene() {
     fetcher->jsonDailyRewardData = defaults.dailyReward;
     fetcher->jsonWheelData = defaults.fortuneWheel;
 
-    GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+    auto* loader = GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+    BuildLoadingScreen(loader->timeDelayLoad);
 }
