@@ -92,6 +92,7 @@ TEST_F(RenderWindowRun, TheWindowWritesItsFrameAtTheAskedTimeAndExits) {
     ASSERT_EQ(first.width, 540) << "the default portrait window";
     ASSERT_EQ(first.height, 960);
     ASSERT_EQ(second.width, 540);
+    EXPECT_GT(ColourCount(first), 1u) << "the loading screen draws its title and bar";
     EXPECT_GT(ColourCount(second), 1u) << "the game scene draws more than its sky";
     EXPECT_NE(first.pixels, second.pixels);
 }
