@@ -1,7 +1,10 @@
 #include "scenes/art/PrimitiveMeshes.h"
 
 #include "platform/math/Mathf.h"
+#include "platform/render/MeshMerger.h"
+#include "scenes/art/ShapeMeshes.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -111,6 +114,39 @@ MeshPtr MakeQuad() {
     return m;
 }
 
+MeshPtr MakeCone() {
+    constexpr std::array<Vector2, 3> kProfile{{{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}};
+    return Art::Lathe("cone", kProfile, 16, Art::Shading::Smooth);
+}
+
+MeshPtr MakeDome() {
+    constexpr int kBands = 5;
+    std::array<Vector2, kBands + 2> profile{};
+    profile[0] = {0, 0};
+    for (int i = 0; i <= kBands; ++i) {
+        const float a = engine::Mathf::PI / 2 * static_cast<float>(i) / kBands;
+        profile[static_cast<size_t>(i) + 1] = {0.5f * std::cos(a), 0.5f * std::sin(a)};
+    }
+    return Art::Lathe("dome", profile, 16, Art::Shading::Smooth);
+}
+
+// Cut across x, so the wedge is its own mirror image across x like every other primitive.
+MeshPtr MakeWedge() {
+    constexpr std::array<Vector2, 3> kOutline{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}}};
+    const MeshPtr alongZ = Art::Extrude("wedge", kOutline, 1.0f);
+    auto m = std::make_shared<Mesh>();
+    m->name = alongZ->name;
+    // Turned so the outline's x runs along z.
+    engine::AppendTransformed(*alongZ, engine::Matrix4x4::TRS({}, engine::Quaternion::Euler(0, -90, 0), Vector3::one()), *m);
+    return m;
+}
+
+MeshPtr MakeRing() {
+    // Listed outside in, so the band faces up.
+    constexpr std::array<Vector2, 2> kProfile{{{0.5f, 0}, {0.35f, 0}}};
+    return Art::Lathe("ring", kProfile, 24, Art::Shading::Smooth);
+}
+
 }  // namespace
 
 namespace PrimitiveMeshes {
@@ -131,6 +167,23 @@ engine::MeshPtr Cylinder() {
 }
 engine::MeshPtr Quad() {
     static const MeshPtr mesh = MakeQuad();
+    return mesh;
+}
+
+engine::MeshPtr Cone() {
+    static const MeshPtr mesh = MakeCone();
+    return mesh;
+}
+engine::MeshPtr Dome() {
+    static const MeshPtr mesh = MakeDome();
+    return mesh;
+}
+engine::MeshPtr Wedge() {
+    static const MeshPtr mesh = MakeWedge();
+    return mesh;
+}
+engine::MeshPtr Ring() {
+    static const MeshPtr mesh = MakeRing();
     return mesh;
 }
 

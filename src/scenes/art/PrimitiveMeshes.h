@@ -12,5 +12,9 @@ engine::MeshPtr TiledBox(const engine::Vector3& size, float textureTile);
 engine::MeshPtr Sphere();    // diameter 1
 engine::MeshPtr Cylinder();  // diameter 1, height 1, along y
 engine::MeshPtr Quad();      // 1 × 1 in the xz plane, facing +y
+engine::MeshPtr Cone();      // base diameter 1 at y = -0.5, apex at y = 0.5
+engine::MeshPtr Dome();      // half of the unit sphere: flat base at y = 0, top at y = 0.5
+engine::MeshPtr Wedge();     // the unit box cut from its top back edge to its bottom front edge: a ramp up towards -z
+engine::MeshPtr Ring();      // flat ring in the xz plane facing +y, outer diameter 1, inner 0.7
 
 }  // namespace PrimitiveMeshes

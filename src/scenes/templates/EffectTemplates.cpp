@@ -5,9 +5,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
-#include "scenes/art/PrimitiveMeshes.h"
+#include "scenes/art/PropLooks.h"
 #include "scenes/maps/GameLayers.h"
-#include "scenes/templates/TemplateLook.h"
 
 #include <string>
 
@@ -70,18 +69,21 @@ GameObject* BuildBoomTemplate() {
 
 GameObject* BuildIceTemplate() {
     GameObject* ice = BuildBlast("Ice", kIceAttackTag, {0.15f, 0.4f, {}});
-    AddLook(ice->transform(), "Block", PrimitiveMeshes::Box(), {0.55f, 0.85f, 1.0f, 0.55f}, {0.2f, 0.3f, 0.2f});
+    Art::BuildIceBlockLook(ice->transform());
     return ice;
 }
 
 GameObject* BuildMudTemplate() {
     GameObject* mud = GameObject::CreateTemplate("Mud");
-    GameObject* zone =
-        AddLook(mud->transform(), "Puddle", PrimitiveMeshes::Cylinder(), {0.35f, 0.22f, 0.1f}, {0.4f, 0.01f, 0.4f});
+    GameObject* zone = GameObject::Create("Puddle", mud->transform());
+    zone->transform()->SetLocalScale({0.4f, 0.01f, 0.4f});
     zone->SetTag(std::string(kMudAttackTag));
     zone->SetLayer(GameLayers::Zone);
+    auto* puddle = zone->AddComponent<engine::MeshRenderer>();
+    puddle->mesh = Art::MudPuddleMesh();
+    puddle->material = Art::MudPuddleMaterial();
     // The field is live while its mesh shows; GameManager shows it when it lays the mud.
-    zone->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+    puddle->SetEnabled(false);
     auto* area = zone->AddComponent<engine::BoxCollider>();
     area->SetSize({1.0f, 5.0f, 1.0f});  // in the puddle's own scale: a 0.4 × 0.05 × 0.4 field
     area->SetTrigger(true);

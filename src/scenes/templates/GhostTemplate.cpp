@@ -3,14 +3,17 @@
 #include "map/GhostDisable.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Renderers.h"
-#include "scenes/templates/TemplateLook.h"
+#include "scenes/art/ArtMaterials.h"
+#include "scenes/art/Palette.h"
+#include "scenes/art/RunnerBody.h"
+#include "scenes/art/RunnerSkeleton.h"
 
 #include <string>
 
 namespace {
 
 constexpr engine::Color kGhostCostume{1.0f, 1.0f, 1.0f, 0.45f};
-constexpr engine::Color kGhostBase{0.75f, 0.85f, 1.0f, 0.45f};
+constexpr engine::Color kGhostBase{0.75f, 0.85f, 1.0f, 0.45f};  // tints the base body's palette
 
 engine::SkinnedMeshRenderer* AddSkin(engine::Transform* parent, std::string name) {
     auto* renderer = engine::GameObject::Create(std::move(name), parent)->AddComponent<engine::SkinnedMeshRenderer>();
@@ -30,7 +33,13 @@ engine::GameObject* BuildGhostTemplate(DataCharacterPtr costumes, engine::Contro
     look->dataCharacter = std::move(costumes);
     look->meshRendererBase = AddSkin(skin->transform(), "BaseBody");
     look->skinnedMeshCostume = AddSkin(skin->transform(), "Costume");
-    look->materialAlphaBase = PlaceholderMaterial("GhostBase", kGhostBase);
-    look->materialAlphaCostume = PlaceholderMaterial("GhostCostume", kGhostCostume);
+    // The runner's own bones, second child of the model as on the runner, so the copy holds its pose.
+    const std::vector<engine::Ref<engine::Transform>> bones = Art::BuildSkeleton(model->transform());
+    look->meshRendererBase->bones = bones;
+    look->skinnedMeshCostume->bones = bones;
+    look->meshRendererBase->sharedMesh = Art::BaseBodyMesh();
+    look->materialAlphaBase = Art::SolidMaterial("GhostBase", kGhostBase);
+    look->materialAlphaBase->mainTexture = Art::PaletteTexture("GhostBase", Art::BaseBodyColours());
+    look->materialAlphaCostume = Art::SolidMaterial("GhostCostume", kGhostCostume);
     return ghost;
 }

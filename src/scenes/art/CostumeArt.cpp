@@ -1,0 +1,40 @@
+#include "scenes/art/CostumeArt.h"
+
+#include "platform/log/Log.h"
+#include "scenes/art/MeshPortrait.h"
+#include "scenes/art/RunnerBody.h"
+
+#include <string>
+
+namespace Art {
+
+namespace {
+
+CostumeDesign DesignOf(int& costumeId) {
+    if (costumeId < 0 || costumeId >= kCostumeCount) {
+        engine::Log::Info("CostumeArt: no costume {}; showing costume 0", costumeId);
+        costumeId = 0;
+    }
+    if (WearsBaseBody(costumeId)) return OutfitDesigns().at(static_cast<size_t>(costumeId));
+    return FigureDesigns().at(static_cast<size_t>(costumeId - kFirstFullBodyCostume));
+}
+
+}  // namespace
+
+CostumeArt MakeCostumeArt(int costumeId, std::string_view name) {
+    const CostumeDesign design = DesignOf(costumeId);
+    const std::string label = "costume_" + std::string(name);
+    CostumeArt art;
+    art.mesh = AssembleFigure(label, design.pieces);
+    art.material = PaletteMaterial(label, Repainted(BaseBodyColours(), design.paints));
+
+    std::vector<PortraitLayer> layers{{art.mesh.get(), art.material->mainTexture.get()}};
+    // The base cells are the same in every costume palette, so one palette paints both meshes.
+    if (WearsBaseBody(costumeId)) layers.push_back({BaseBodyMesh().get(), art.material->mainTexture.get()});
+    Portraits pictures = PaintPortraits(label, layers, kCostumeIconSize);
+    art.icon = std::move(pictures.painted);
+    art.lockedIcon = std::move(pictures.silhouette);
+    return art;
+}
+
+}  // namespace Art

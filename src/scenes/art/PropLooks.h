@@ -1,0 +1,27 @@
+#pragma once
+// The looks of the pickups and of the item effects: coloured parts under a given transform, each
+// a child with a MeshRenderer. A pickup's first part is its body, in the colour that tells the
+// kinds apart (its ground ring takes that colour too).
+#include "map/ItemType.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/GameObject.h"
+
+namespace Art {
+
+// Runners are about 0.25 tall: a pickup is a knee-high token, hovering at this height.
+inline constexpr float kPickupHoverHeight = 0.07f;
+
+// Under the pickup's animated "Look" bone.
+void BuildPickupLook(engine::Transform* lookBone, ItemType kind);
+// The ring on the ground under a pickup, named "Marker".
+engine::GameObject* BuildPickupMarker(engine::Transform* holder, ItemType kind);
+engine::Color PickupColor(ItemType kind);
+
+// The block that freezes a runner, centred on `parent`.
+void BuildIceBlockLook(engine::Transform* parent);
+// The mud field's puddle mesh and material, for the zone's own renderer.
+engine::MeshPtr MudPuddleMesh();
+engine::MaterialPtr MudPuddleMaterial();
+
+}  // namespace Art
