@@ -14,6 +14,7 @@
 #include "runners/PlayerController.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/art/RunnerRig.h"
 #include "scenes/maps/GameLayers.h"
 #include "scenes/maps/MapLoader.h"
 #include "scenes/templates/GameTemplates.h"
@@ -29,35 +30,31 @@ using engine::Vector3;
 
 constexpr int kMapCount = 5;
 
-// A runner: the root moves, its first child is the posed model with the ground ring under it.
-GameObject* BuildRunnerRig(GameObject* root) {
-    GameObject* model = GameObject::Create("Model", root->transform());
-    GameObject* ring = GameObject::Create("Circle", model->transform());
-    ring->SetActive(false);
-    model->AddComponent<AnimationFunction>()->transformCircle = ring->transform();
+// A runner: the root moves; its first child is the posed model, whose ring shows during play.
+Art::RunnerModel BuildRunner(GameObject* root, const Art::RunnerLook& look) {
+    Art::RunnerModel model = Art::BuildRunnerModel(root->transform(), look);
+    model.model->AddComponent<AnimationFunction>()->transformCircle = model.circle->transform();
     return model;
 }
 
 GameObject* BuildPlayer(GameManager& manager) {
     GameObject* player = GameObject::Create("Player");
     player->SetTag("Player");
-    GameObject* model = BuildRunnerRig(player);
-    GameObject* base = GameObject::Create("BaseBody", model->transform());
-    GameObject* costume = GameObject::Create("Costume", model->transform());
+    const Art::RunnerModel model = BuildRunner(player, Art::PlayerLook());
     GameObject* hp = GameObject::Create("HpBar", player->transform());
     hp->SetActive(false);
     auto* controller = player->AddComponent<PlayerController>();
     controller->objHp = hp;
     manager.player = player;
-    manager.baseCharacter = base;
-    manager.skinnedMeshPlayer = costume->AddComponent<engine::SkinnedMeshRenderer>();
+    manager.baseCharacter = model.baseBody;
+    manager.skinnedMeshPlayer = model.costume;
     return player;
 }
 
 GameObject* BuildEnemyTemplate() {
     GameObject* enemy = GameObject::CreateTemplate("Enemy");
     enemy->SetTag("enermy");
-    BuildRunnerRig(enemy);
+    BuildRunner(enemy, Art::EnemyLook());
     enemy->AddComponent<Enemy>();
     return enemy;
 }
