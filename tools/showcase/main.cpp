@@ -1,5 +1,7 @@
-// Pictures for the README and for reviewing art: every map from above in a theme of its own.
+// Pictures for the README and for reviewing art: every map from above in a theme of its own, and
+// the twelve costumes in a row, dressed by the game's own ShowCharacter.
 //   xvfb-run -a ./build/tools/showcase --out docs/screenshots
+#include "data/PlayerprefSave.h"
 #include "flow/GameManager.h"
 #include "platform/remote/RemoteConfig.h"
 #include "platform/render/Camera.h"
@@ -34,6 +36,37 @@ void FrameFromAbove(Camera& camera) {
     camera.transform()->SetPosition({0, 6.5f, -5.0f});
     camera.transform()->LookAt({0, 0, 0.2f});
     camera.fieldOfView = 45;
+}
+
+bool Save(Renderer& renderer, World& world, const std::filesystem::path& path) {
+    renderer.DrawScene(world, kWidth, kHeight);
+    std::string error;
+    if (!WritePng(path, renderer.ReadPixels(), &error)) {
+        std::fprintf(stderr, "showcase: %s\n", error.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+// Clones of the player in two rows of six, facing the camera, each wearing one costume.
+void DressLineUp(GameManager& manager, Camera& camera) {
+    const int count = static_cast<int>(manager.dataCharacter->characters.size());
+    for (int id = 0; id < count; ++id) {
+        GameObject* runner = Instantiate(manager.player.get());
+        const float column = static_cast<float>(id % 6) - 2.5f;
+        const float row = static_cast<float>(id / 6);
+        runner->transform()->SetPosition({column * 0.12f, 0, 10.0f + row * 0.45f});
+        runner->transform()->SetEulerAngles({0, 180, 0});
+        auto skins = runner->GetComponentsInChildren<SkinnedMeshRenderer>(true);
+        manager.baseCharacter = skins[0]->gameObject();
+        manager.skinnedMeshPlayer = skins[1];
+        PlayerprefSave::SetCurrentCostume(id);
+        manager.ShowCharacter();
+    }
+    camera.transform()->SetPosition({0, 1.1f, 7.8f});
+    camera.transform()->LookAt({0, 0.1f, 10.25f});
+    camera.fieldOfView = 40;
 }
 
 }  // namespace
@@ -78,14 +111,11 @@ int main(int argc, char** argv) {
         ApplyTheme(*manager, map % manager->textureMap.size());
         for (int i = 0; i < 90; ++i) world.Frame(kFrame);  // items placed, effects settled
         FrameFromAbove(*camera);
-        renderer->DrawScene(world, kWidth, kHeight);
-        const auto path = out / fmt::format("map{}.png", map + 1);
-        if (!WritePng(path, renderer->ReadPixels(), &error)) {
-            std::fprintf(stderr, "showcase: %s\n", error.c_str());
-            return 5;
-        }
-        std::printf("%s\n", path.c_str());
+        if (!Save(*renderer, world, out / fmt::format("map{}.png", map + 1))) return 5;
     }
+    DressLineUp(*manager, *camera);
+    for (int i = 0; i < 5; ++i) world.Frame(kFrame);
+    if (!Save(*renderer, world, out / "costumes.png")) return 5;
     PlayerPrefs::Use(nullptr);
     return 0;
 }
