@@ -9,7 +9,7 @@ namespace P = BodyParts;
 
 constexpr float kFit = 0.003f;  // how far cloth stands off the body
 
-std::vector<Piece> BothSides(const Piece& right) { return {right, Mirrored(right)}; }
+Pieces BothSides(const Piece& right) { return {right, Mirrored(right)}; }
 
 void Append(std::vector<Piece>& to, const std::vector<Piece>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
@@ -28,8 +28,8 @@ Pieces Join(std::initializer_list<Pieces> parts) {
     return all;
 }
 
-std::vector<Piece> Top(Paint paint, Sleeves sleeves) {
-    std::vector<Piece> pieces{Cover(Bone::Spine, Shape::Box, P::kTorso, kFit, paint)};
+Pieces Top(Paint paint, Sleeves sleeves) {
+    Pieces pieces{Cover(Bone::Spine, Shape::Box, P::kTorso, kFit, paint)};
     if (sleeves == Sleeves::None) return pieces;
     const BodyPart upper = sleeves == Sleeves::Short ? Upper(P::kUpperArm, 0.55f) : P::kUpperArm;
     Append(pieces, BothSides(Cover(Bone::RightUpperArm, Shape::Cylinder, upper, kFit, paint)));
@@ -39,8 +39,8 @@ std::vector<Piece> Top(Paint paint, Sleeves sleeves) {
     return pieces;
 }
 
-std::vector<Piece> Bottoms(Paint paint, Legs legs) {
-    std::vector<Piece> pieces{Cover(Bone::Hips, Shape::Box, P::kPelvis, kFit, paint)};
+Pieces Bottoms(Paint paint, Legs legs) {
+    Pieces pieces{Cover(Bone::Hips, Shape::Box, P::kPelvis, kFit, paint)};
     const BodyPart thigh = legs == Legs::Shorts ? Upper(P::kUpperLeg, 0.6f) : P::kUpperLeg;
     Append(pieces, BothSides(Cover(Bone::RightUpperLeg, Shape::Cylinder, thigh, kFit, paint)));
     if (legs == Legs::Long) {
@@ -49,30 +49,30 @@ std::vector<Piece> Bottoms(Paint paint, Legs legs) {
     return pieces;
 }
 
-std::vector<Piece> Shoes(Paint paint, Paint sole) {
+Pieces Shoes(Paint paint, Paint sole) {
     const Vector3 grow{0.006f, 0.004f, 0.008f};
     const Piece upper{Bone::RightLowerLeg, Shape::Box, P::kFoot.size + grow,
                       P::kFoot.at + Vector3{0, grow.y / 2, 0.002f}, paint};
     const Piece bottom{Bone::RightLowerLeg, Shape::Box, {upper.size.x + 0.002f, 0.004f, upper.size.z + 0.002f},
                        P::kFoot.at + Vector3{0, 0.002f - P::kFoot.size.y / 2, 0.002f}, sole};
-    std::vector<Piece> pieces = BothSides(upper);
+    Pieces pieces = BothSides(upper);
     Append(pieces, BothSides(bottom));
     return pieces;
 }
 
-std::vector<Piece> Boots(Paint paint) {
-    std::vector<Piece> pieces = Shoes(paint, paint);
+Pieces Boots(Paint paint) {
+    Pieces pieces = Shoes(paint, paint);
     Append(pieces, BothSides(Cover(Bone::RightLowerLeg, Shape::Cylinder, P::kLowerLeg, kFit + 0.001f, paint)));
     return pieces;
 }
 
-std::vector<Piece> Gloves(Paint paint) {
+Pieces Gloves(Paint paint) {
     return BothSides(Cover(Bone::RightLowerArm, Shape::Sphere, P::kHand, kFit, paint));
 }
 
-std::vector<Piece> Wristbands(Paint paint) { return Bands(Bone::RightLowerArm, P::kLowerArm, 0.85f, paint); }
+Pieces Wristbands(Paint paint) { return Bands(Bone::RightLowerArm, P::kLowerArm, 0.85f, paint); }
 
-std::vector<Piece> Bands(Bone rightBone, const BodyPart& part, float along, Paint paint) {
+Pieces Bands(Bone rightBone, const BodyPart& part, float along, Paint paint) {
     const float y = part.at.y + part.size.y / 2 - part.size.y * along;
     const Vector3 size{part.size.x + 0.008f, 0.006f, part.size.z + 0.008f};
     return BothSides({rightBone, Shape::Cylinder, size, {part.at.x, y, part.at.z}, paint});
@@ -91,11 +91,6 @@ Piece Headband(Paint paint, float height) {
 Piece Helmet(Paint paint, float margin) {
     const float d = P::kHead.size.x + margin * 2;
     return {Bone::Head, Shape::Dome, {d, d * 1.05f, d}, P::kHead.at + Vector3{0, 0.006f, -0.002f}, paint, {-12, 0, 0}};
-}
-
-Piece Brim(Paint paint, float width, float reach) {
-    return {Bone::Head, Shape::Cylinder, {width, 0.004f, reach}, P::kHead.at + Vector3{0, 0.016f, 0.022f}, paint,
-            {-8, 0, 0}};
 }
 
 Piece Belt(Paint paint) {

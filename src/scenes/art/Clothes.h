@@ -9,21 +9,22 @@
 namespace Art::Clothes {
 
 using Pieces = std::vector<Piece>;
+// One list of several garments' pieces.
 Pieces Join(std::initializer_list<Pieces> parts);
 
 enum class Sleeves { None, Short, Long };
 enum class Legs { Shorts, Long };
 
-std::vector<Piece> Top(Paint paint, Sleeves sleeves);
-std::vector<Piece> Bottoms(Paint paint, Legs legs);
+Pieces Top(Paint paint, Sleeves sleeves);
+Pieces Bottoms(Paint paint, Legs legs);
 // Shoes grow up and out, never below the soles.
-std::vector<Piece> Shoes(Paint paint, Paint sole);
+Pieces Shoes(Paint paint, Paint sole);
 // Boots reach up the shins.
-std::vector<Piece> Boots(Paint paint);
-std::vector<Piece> Gloves(Paint paint);
-std::vector<Piece> Wristbands(Paint paint);
+Pieces Boots(Paint paint);
+Pieces Gloves(Paint paint);
+Pieces Wristbands(Paint paint);
 // A band around the limb at `along` (0 at the joint, 1 at the far end of the part).
-std::vector<Piece> Bands(Bone rightBone, const BodyPart& part, float along, Paint paint);
+Pieces Bands(Bone rightBone, const BodyPart& part, float along, Paint paint);
 
 // Short hair: a cap over the back and top of the head that leaves the face free.
 Piece Hair(Paint paint);
@@ -31,7 +32,6 @@ Piece Hair(Paint paint);
 Piece Headband(Paint paint, float height);
 // A rounded hard hat over the hair line.
 Piece Helmet(Paint paint, float margin);
-Piece Brim(Paint paint, float width, float reach);
 Piece Belt(Paint paint);
 Piece Backpack(Paint paint, const engine::Vector3& size);
 

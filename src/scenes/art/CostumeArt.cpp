@@ -26,7 +26,7 @@ CostumeArt MakeCostumeArt(int costumeId, std::string_view name) {
     const std::string label = "costume_" + std::string(name);
     CostumeArt art;
     art.mesh = AssembleFigure(label, design.pieces);
-    art.material = PaletteMaterial(label, Repainted(BaseBodyColours(), design.paints));
+    art.material = PaletteMaterial(label, Repainted(BasePalette(), design.paints));
 
     std::vector<PortraitLayer> layers{{art.mesh.get(), art.material->mainTexture.get()}};
     // The base cells are the same in every costume palette, so one palette paints both meshes.

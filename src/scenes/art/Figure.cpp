@@ -6,6 +6,8 @@
 
 namespace Art {
 
+namespace {
+
 engine::MeshPtr ShapeMesh(Shape shape) {
     switch (shape) {
         case Shape::Box: return PrimitiveMeshes::Box();
@@ -17,6 +19,8 @@ engine::MeshPtr ShapeMesh(Shape shape) {
     }
     return PrimitiveMeshes::Box();
 }
+
+}  // namespace
 
 engine::MeshPtr AssembleFigure(std::string name, std::span<const Piece> pieces) {
     auto mesh = std::make_shared<engine::Mesh>();

@@ -23,7 +23,6 @@ struct Piece {
     engine::Vector3 euler{};  // about the centre, degrees
 };
 
-engine::MeshPtr ShapeMesh(Shape shape);
 engine::MeshPtr AssembleFigure(std::string name, std::span<const Piece> pieces);
 
 }  // namespace Art

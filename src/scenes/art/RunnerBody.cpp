@@ -9,6 +9,7 @@ namespace P = BodyParts;
 
 constexpr Vector3 kEyeSize{0.009f, 0.011f, 0.008f};
 constexpr Vector3 kEyeAt{0.011f, 0.034f, 0.03f};  // right eye, from the head bone
+constexpr float kSquareHead = 0.94f;  // a box looks as big as a ball this much wider
 
 Vector3 Thick(const Vector3& size, float bulk) { return {size.x * bulk, size.y, size.z * bulk}; }
 
@@ -29,7 +30,7 @@ void AddLimbs(std::vector<Piece>& pieces, const BodyStyle& s) {
 
 void AddHead(std::vector<Piece>& pieces, const BodyStyle& s) {
     const bool square = s.headShape == HeadShape::Square;
-    pieces.push_back({Bone::Head, square ? Shape::Box : Shape::Sphere, P::kHead.size * (square ? 0.94f : 1.0f),
+    pieces.push_back({Bone::Head, square ? Shape::Box : Shape::Sphere, P::kHead.size * (square ? kSquareHead : 1.0f),
                       P::kHead.at, s.head});
     if (!s.eyes) return;
     const std::vector<Piece> eyes = EyePieces(s);
@@ -62,7 +63,9 @@ std::vector<Piece> BodyPieces(const BodyStyle& s) {
 
 std::vector<Piece> EyePieces(const BodyStyle& s) {
     const bool square = s.headShape == HeadShape::Square;
-    const Vector3 eyeAt = square ? Vector3{kEyeAt.x, kEyeAt.y, P::kHead.at.z + P::kHead.size.z * 0.47f} : kEyeAt;
+    // On a box head, set into its flat face.
+    const Vector3 eyeAt =
+        square ? Vector3{kEyeAt.x, kEyeAt.y, P::kHead.at.z + P::kHead.size.z * kSquareHead / 2} : kEyeAt;
     const Piece eye{Bone::Head, square ? Shape::Box : Shape::Sphere, kEyeSize, eyeAt, s.eye};
     return {eye, Mirrored(eye)};
 }
@@ -71,7 +74,5 @@ engine::MeshPtr BaseBodyMesh() {
     static const engine::MeshPtr mesh = AssembleFigure("runner_body", BodyPieces({}));
     return mesh;
 }
-
-PaletteColours BaseBodyColours() { return BasePalette(); }
 
 }  // namespace Art

@@ -53,8 +53,7 @@ Piece Mirrored(Piece piece);
 std::vector<Piece> BodyPieces(const BodyStyle& style);
 std::vector<Piece> EyePieces(const BodyStyle& style);
 
-// The base body in its own paints.
+// The base body, painted from the base cells of any palette (BasePalette() for its own colours).
 engine::MeshPtr BaseBodyMesh();
-PaletteColours BaseBodyColours();
 
 }  // namespace Art

@@ -37,11 +37,11 @@ Pieces HoodPieces() {
 }  // namespace
 
 RunnerLook PlayerLook() {
-    return {BaseBodyMesh(), PaletteMaterial("runner_body", BaseBodyColours()), nullptr, nullptr, kPlayerRing};
+    return {BaseBodyMesh(), PaletteMaterial("runner_body", BasePalette()), nullptr, nullptr, kPlayerRing};
 }
 
 RunnerLook EnemyLook() {
-    const PaletteColours paints = Repainted(BaseBodyColours(), kEnemyPaints);
+    const PaletteColours paints = Repainted(BasePalette(), kEnemyPaints);
     const Pieces hood = HoodPieces();
     return {BaseBodyMesh(), PaletteMaterial("enemy_body", paints), AssembleFigure("enemy_hood", hood),
             PaletteMaterial("enemy_hood", paints), kEnemyRing};

@@ -7,7 +7,7 @@ namespace Art {
 namespace {
 
 // Chibi proportions: a head a quarter of the height reads at phone size.
-const std::array<BoneSpec, kBoneCount> kBones{{
+const std::array<BoneDef, kBoneCount> kBones{{
     {"Motion", std::nullopt, {0, 0, 0}},
     {"Hips", Bone::Motion, {0, 0.105f, 0}},
     {"Spine", Bone::Hips, {0, 0.012f, 0}},
@@ -24,13 +24,13 @@ const std::array<BoneSpec, kBoneCount> kBones{{
 
 }  // namespace
 
-const std::array<BoneSpec, kBoneCount>& Bones() { return kBones; }
+const std::array<BoneDef, kBoneCount>& Bones() { return kBones; }
 
 std::string_view BoneName(Bone bone) { return kBones[static_cast<size_t>(bone)].name; }
 
 engine::Vector3 RestPosition(Bone bone) {
-    const BoneSpec& spec = kBones[static_cast<size_t>(bone)];
-    return spec.parent ? RestPosition(*spec.parent) + spec.rest : spec.rest;
+    const BoneDef& def = kBones[static_cast<size_t>(bone)];
+    return def.parent ? RestPosition(*def.parent) + def.rest : def.rest;
 }
 
 Bone Mirror(Bone bone) {
@@ -50,11 +50,11 @@ Bone Mirror(Bone bone) {
 std::vector<engine::Ref<engine::Transform>> BuildSkeleton(engine::Transform* model) {
     engine::GameObject* skeleton = engine::GameObject::Create(std::string(kSkeletonName), model);
     std::vector<engine::Ref<engine::Transform>> bones;
-    for (const BoneSpec& spec : kBones) {
+    for (const BoneDef& def : kBones) {
         // Parents come before their children in the table.
-        engine::Transform* parent = spec.parent ? bones[static_cast<size_t>(*spec.parent)].get() : skeleton->transform();
-        engine::GameObject* bone = engine::GameObject::Create(std::string(spec.name), parent);
-        bone->transform()->SetLocalPosition(spec.rest);
+        engine::Transform* parent = def.parent ? bones[static_cast<size_t>(*def.parent)].get() : skeleton->transform();
+        engine::GameObject* bone = engine::GameObject::Create(std::string(def.name), parent);
+        bone->transform()->SetLocalPosition(def.rest);
         bones.emplace_back(bone->transform());
     }
     return bones;

@@ -42,13 +42,13 @@ inline constexpr size_t kBoneCount = 12;
 inline constexpr std::string_view kSkeletonName = "Skeleton";
 inline constexpr float kRunnerHeight = 0.25f;
 
-struct BoneSpec {
+struct BoneDef {
     std::string_view name;
     std::optional<Bone> parent;
     engine::Vector3 rest;  // local position under the parent
 };
 
-const std::array<BoneSpec, kBoneCount>& Bones();
+const std::array<BoneDef, kBoneCount>& Bones();
 std::string_view BoneName(Bone bone);
 // Rest position in the model's space.
 engine::Vector3 RestPosition(Bone bone);

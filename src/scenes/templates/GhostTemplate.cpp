@@ -39,7 +39,7 @@ engine::GameObject* BuildGhostTemplate(DataCharacterPtr costumes, engine::Contro
     look->skinnedMeshCostume->bones = bones;
     look->meshRendererBase->sharedMesh = Art::BaseBodyMesh();
     look->materialAlphaBase = Art::SolidMaterial("GhostBase", kGhostBase);
-    look->materialAlphaBase->mainTexture = Art::PaletteTexture("GhostBase", Art::BaseBodyColours());
+    look->materialAlphaBase->mainTexture = Art::PaletteTexture("GhostBase", Art::BasePalette());
     look->materialAlphaCostume = Art::SolidMaterial("GhostCostume", kGhostCostume);
     return ghost;
 }

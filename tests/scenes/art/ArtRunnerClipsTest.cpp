@@ -97,7 +97,7 @@ TEST(ArtRunnerController, HasTheStatesAndParametersTheRunnerCodeUses) {
 // unkeyed leaves it in the last clip's pose.
 TEST(ArtRunnerController, EveryStatePlaysAClipOfItsOwnNameThatTurnsEveryBoneOfTheRig) {
     std::set<std::string> rig;
-    for (const Art::BoneSpec& bone : Art::Bones()) rig.emplace(bone.name);
+    for (const Art::BoneDef& bone : Art::Bones()) rig.emplace(bone.name);
     for (const engine::AnimatorState& state : Art::RunnerController()->states()) {
         SCOPED_TRACE(state.name);
         ASSERT_TRUE(state.clip);
