@@ -1,7 +1,7 @@
 #pragma once
 // Draws a world's scene, then the UI, with OpenGL ES 3.0 into the current context's framebuffer.
 // GPU copies of meshes and textures are made on first use and remade when their version changes.
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <memory>
@@ -33,7 +33,7 @@ public:
     void DrawUi(const UiDrawList& list);
     const RenderStats& stats() const;
     // The frame drawn so far.
-    Image ReadPixels() const;
+    PixelImage ReadPixels() const;
 
 private:
     struct Impl;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool WritePng(const std::filesystem::path& path, const Image& image, std::string* error) {
+bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::string* error) {
     const auto expected = static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {
         *error = "the image to write is empty or malformed";

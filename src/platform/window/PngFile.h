@@ -1,6 +1,6 @@
 #pragma once
 // Writes an image as a PNG file.
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 
 #include <filesystem>
 #include <string>
@@ -8,6 +8,6 @@
 namespace engine {
 
 // False with *error set when the file cannot be written.
-bool WritePng(const std::filesystem::path& path, const Image& image, std::string* error);
+bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::string* error);
 
 }  // namespace engine

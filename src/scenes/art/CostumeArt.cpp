@@ -10,19 +10,22 @@ namespace Art {
 
 namespace {
 
-CostumeDesign DesignOf(int& costumeId) {
-    if (costumeId < 0 || costumeId >= kCostumeCount) {
-        engine::Log::Info("CostumeArt: no costume {}; showing costume 0", costumeId);
-        costumeId = 0;
-    }
-    if (WearsBaseBody(costumeId)) return OutfitDesigns().at(static_cast<size_t>(costumeId));
-    return FigureDesigns().at(static_cast<size_t>(costumeId - kFirstFullBodyCostume));
+int KnownCostume(int costumeId) {
+    if (costumeId >= 0 && costumeId < kCostumeCount) return costumeId;
+    engine::Log::Info("CostumeArt: no costume {}; showing costume 0", costumeId);
+    return 0;
+}
+
+CostumeDesign DesignOf(int knownId) {
+    if (WearsBaseBody(knownId)) return OutfitDesigns().at(static_cast<size_t>(knownId));
+    return FigureDesigns().at(static_cast<size_t>(knownId - kFirstFullBodyCostume));
 }
 
 }  // namespace
 
 CostumeArt MakeCostumeArt(int costumeId, std::string_view name) {
-    const CostumeDesign design = DesignOf(costumeId);
+    const int id = KnownCostume(costumeId);
+    const CostumeDesign design = DesignOf(id);
     const std::string label = "costume_" + std::string(name);
     CostumeArt art;
     art.mesh = AssembleFigure(label, design.pieces);
@@ -30,7 +33,7 @@ CostumeArt MakeCostumeArt(int costumeId, std::string_view name) {
 
     std::vector<PortraitLayer> layers{{art.mesh.get(), art.material->mainTexture.get()}};
     // The base cells are the same in every costume palette, so one palette paints both meshes.
-    if (WearsBaseBody(costumeId)) layers.push_back({BaseBodyMesh().get(), art.material->mainTexture.get()});
+    if (WearsBaseBody(id)) layers.push_back({BaseBodyMesh().get(), art.material->mainTexture.get()});
     Portraits pictures = PaintPortraits(label, layers, kCostumeIconSize);
     art.icon = std::move(pictures.painted);
     art.lockedIcon = std::move(pictures.silhouette);

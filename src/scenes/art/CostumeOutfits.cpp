@@ -58,7 +58,7 @@ CostumeDesign Tracer() {
              {Paint::Metal, {0.45f, 0.46f, 0.5f}},
              {Paint::Light, {0.96f, 0.96f, 0.96f}}},
             Join({Top(Paint::Main, Sleeves::Long), {hood, pocket}, Bottoms(Paint::Metal, Legs::Long),
-                  Shoes(Paint::Light, Paint::Dark), {Helmet(Paint::Dark, 0.004f), Headband(Paint::Dark, 0.006f)}})};
+                  Shoes(Paint::Light, Paint::Dark), {Helmet(Paint::Dark, 0.004f), Headband(Paint::Dark, 0.017f)}})};
 }
 
 // Lands rolling, every time: purple helmet, pads on knees and elbows, skates.

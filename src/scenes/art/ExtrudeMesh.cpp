@@ -46,7 +46,8 @@ std::vector<size_t> Triangulate(std::span<const Vector2> outline, const std::str
             clipped = true;
         }
         if (!clipped) {
-            engine::Log::Info("Extrude: the outline of {} is not a simple counter-clockwise polygon; its caps stay open", name);
+            engine::Log::Info("Extrude: the outline of {} is not a simple counter-clockwise polygon; its caps stay open",
+                              name);
             return triangles;
         }
     }

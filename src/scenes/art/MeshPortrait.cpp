@@ -72,7 +72,7 @@ Color Lit(const Color& base, const Vector3& normal) {
     return {std::min(1.0f, base.r * light), std::min(1.0f, base.g * light), std::min(1.0f, base.b * light), 1.0f};
 }
 
-// Fits every layer's view-space extent into the canvas, keeping the aspect.
+// Fits every layer's view-space extent into the canvas, keeping its proportions.
 struct Fit {
     float scale = 1, offsetX = 0, offsetY = 0;
 };
@@ -115,9 +115,11 @@ void Draw(Canvas& canvas, const PortraitLayer& layer, const engine::Quaternion& 
     }
 }
 
-// Averages each supersample block and rings the figure with the outline colour.
-engine::TexturePtr Resolve(std::string name, const Canvas& canvas, int size) {
-    std::vector<Color> small(static_cast<size_t>(size * size), Color::clear());
+using Picture = std::vector<Color>;  // size × size, rows top first
+
+// Averages each supersample block, weighting colours by coverage.
+Picture Downsample(const Canvas& canvas, int size) {
+    Picture small(static_cast<size_t>(size * size), Color::clear());
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             Color sum = Color::clear();
@@ -133,34 +135,47 @@ engine::TexturePtr Resolve(std::string name, const Canvas& canvas, int size) {
                                                          sum.b * unpremultiply, sum.a / (kSupersample * kSupersample)};
         }
     }
-    auto texture = std::make_shared<engine::Texture>();
-    texture->name = std::move(name);
-    texture->width = texture->height = size;
-    texture->rgba.resize(static_cast<size_t>(size * size * 4));
+    return small;
+}
+
+// The figure over a dark copy of its own shape grown by a pixel: an outline all round.
+Picture Outlined(const Picture& figure, int size) {
+    Picture out(figure.size());
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            Color c = small[static_cast<size_t>(y * size + x)];
-            float around = 0;
+            const Color& c = figure[static_cast<size_t>(y * size + x)];
+            float ring = 0;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = std::clamp(x + dx, 0, size - 1), ny = std::clamp(y + dy, 0, size - 1);
-                    around = std::max(around, small[static_cast<size_t>(ny * size + nx)].a);
+                    ring = std::max(ring, figure[static_cast<size_t>(ny * size + nx)].a);
                 }
             }
-            // Over the outline, as if the figure were drawn on a dark ring of its own shape.
-            const float a = c.a + around * (1 - c.a);
-            const auto mix = [&](float figure, float ring) {
-                return a > 0 ? (figure * c.a + ring * around * (1 - c.a)) / a : 0.0f;
+            const float a = c.a + ring * (1 - c.a);
+            const auto mix = [&](float front, float back) {
+                return a > 0 ? (front * c.a + back * ring * (1 - c.a)) / a : 0.0f;
             };
-            c = {mix(c.r, kOutline.r), mix(c.g, kOutline.g), mix(c.b, kOutline.b), a};
-            std::uint8_t* out = &texture->rgba[static_cast<size_t>((y * size + x) * 4)];
-            for (int k = 0; k < 4; ++k) {
-                const float channel = k == 0 ? c.r : k == 1 ? c.g : k == 2 ? c.b : c.a;
-                out[k] = static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-            }
+            out[static_cast<size_t>(y * size + x)] = {mix(c.r, kOutline.r), mix(c.g, kOutline.g), mix(c.b, kOutline.b), a};
+        }
+    }
+    return out;
+}
+
+engine::TexturePtr ToTexture(std::string name, const Picture& picture, int size) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->name = std::move(name);
+    texture->width = texture->height = size;
+    texture->rgba.reserve(picture.size() * 4);
+    for (const Color& c : picture) {
+        for (float channel : {c.r, c.g, c.b, c.a}) {
+            texture->rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
         }
     }
     return texture;
+}
+
+engine::TexturePtr Finish(std::string name, const Canvas& canvas, int size) {
+    return ToTexture(std::move(name), Outlined(Downsample(canvas, size), size), size);
 }
 
 }  // namespace
@@ -173,11 +188,11 @@ Portraits PaintPortraits(const std::string& name, std::span<const PortraitLayer>
         if (layer.mesh) Draw(canvas, layer, toViewer, fit);
     }
     Portraits pictures;
-    pictures.painted = Resolve(name, canvas, size);
+    pictures.painted = Finish(name, canvas, size);
     for (Color& c : canvas.colour) {
         if (c.a > 0) c = kShadow;
     }
-    pictures.silhouette = Resolve(name + "_locked", canvas, size);
+    pictures.silhouette = Finish(name + "_locked", canvas, size);
     return pictures;
 }
 

@@ -43,7 +43,8 @@ engine::ClipPtr BuildClip(const ClipDesign& design) {
         const float seconds = pose.at * design.seconds;
         for (size_t b = 0; b < kBoneCount; ++b) {
             const auto bone = static_cast<Bone>(b);
-            const auto turn = std::find_if(pose.turns.rbegin(), pose.turns.rend(), [&](const Turn& t) { return t.bone == bone; });
+            const auto turn =
+                std::find_if(pose.turns.rbegin(), pose.turns.rend(), [&](const Turn& t) { return t.bone == bone; });
             clip.Euler(BoneName(bone), seconds, turn == pose.turns.rend() ? engine::Vector3{} : turn->euler);
         }
         clip.Position(BoneName(Bone::Hips), seconds, Bones()[static_cast<size_t>(Bone::Hips)].rest + pose.hips);

@@ -1,7 +1,6 @@
 #include "scenes/art/PrimitiveMeshes.h"
 
 #include "platform/math/Mathf.h"
-#include "platform/render/MeshMerger.h"
 #include "scenes/art/ShapeMeshes.h"
 
 #include <array>
@@ -133,12 +132,8 @@ MeshPtr MakeDome() {
 // Cut across x, so the wedge is its own mirror image across x like every other primitive.
 MeshPtr MakeWedge() {
     constexpr std::array<Vector2, 3> kOutline{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}}};
-    const MeshPtr alongZ = Art::Extrude("wedge", kOutline, 1.0f);
-    auto m = std::make_shared<Mesh>();
-    m->name = alongZ->name;
     // Turned so the outline's x runs along z.
-    engine::AppendTransformed(*alongZ, engine::Matrix4x4::TRS({}, engine::Quaternion::Euler(0, -90, 0), Vector3::one()), *m);
-    return m;
+    return Art::Turned(*Art::Extrude("wedge", kOutline, 1.0f), {0, -90, 0});
 }
 
 MeshPtr MakeRing() {

@@ -1,7 +1,6 @@
 #include "scenes/art/PropMeshes.h"
 
 #include "platform/math/Mathf.h"
-#include "platform/render/MeshMerger.h"
 #include "scenes/art/ShapeMeshes.h"
 
 #include <algorithm>
@@ -86,13 +85,8 @@ engine::MeshPtr MakePuddle() {
         const float r = 0.42f + 0.05f * std::sin(3 * a) + 0.03f * std::cos(5 * a + 1.0f);
         outline.push_back({r * std::cos(a), r * std::sin(a)});
     }
-    const engine::MeshPtr upright = Extrude("puddle", outline, 1.0f);
-    auto flat = std::make_shared<engine::Mesh>();
-    flat->name = upright->name;
     // Laid down: the outline's plane becomes the ground.
-    engine::AppendTransformed(*upright, engine::Matrix4x4::TRS({}, engine::Quaternion::Euler(90, 0, 0), Vector3::one()),
-                              *flat);
-    return flat;
+    return Turned(*Extrude("puddle", outline, 1.0f), {90, 0, 0});
 }
 
 engine::MeshPtr MakeArrow() {

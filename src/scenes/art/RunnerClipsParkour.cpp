@@ -91,7 +91,7 @@ ClipDesign WallClimbingEnd() {
                                    {B::LeftLowerLeg, {20, 0, 0}}}),
                         {},
                         kOnTop};
-    Pose caughtUp = At(standing, 0.881f);
+    Pose caughtUp = At(standing, 0.8802f);  // a hair after the hand-over: no frame shows the body twice as far
     caughtUp.motion = {};
     return {State::WallClimbingEnd,
             0.5f,

@@ -27,4 +27,7 @@ engine::MeshPtr Extrude(std::string name, std::span<const engine::Vector2> outli
 engine::MeshPtr Sweep(std::string name, std::span<const engine::Vector3> path, const engine::Vector3& normal,
                       float width, float height);
 
+// A copy of `mesh` turned about the origin by `euler` degrees.
+engine::MeshPtr Turned(const engine::Mesh& mesh, const engine::Vector3& euler);
+
 }  // namespace Art

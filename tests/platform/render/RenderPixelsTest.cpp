@@ -73,7 +73,7 @@ protected:
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     Camera* camera = nullptr;
-    Image image;
+    PixelImage image;
 };
 
 }  // namespace

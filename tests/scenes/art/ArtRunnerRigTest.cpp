@@ -62,6 +62,21 @@ TEST_F(ArtRunnerRig, TheModelHoldsSkinsBonesAndRingInTheLayoutTheRunnerCodeReads
     }
 }
 
+// Enemies are copies of a template: a copy's skins must follow the copy's bones, or every enemy
+// would stand still in the template's pose.
+TEST_F(ArtRunnerRig, ACopyOfARunnerTemplateIsSkinnedToItsOwnBones) {
+    GameObject* enemy = GameObject::CreateTemplate("Enemy");
+    Art::BuildRunnerModel(enemy->transform(), Art::EnemyLook());
+    const GameObject* copy = engine::Instantiate(enemy);
+    const GameObject* model = Child(copy, 0);
+    for (const engine::SkinnedMeshRenderer* skinned : model->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+        for (const engine::Ref<engine::Transform>& bone : skinned->bones) {
+            ASSERT_TRUE(bone);
+            EXPECT_TRUE(bone->IsChildOf(model->transform())) << bone->name();
+        }
+    }
+}
+
 // A wrong bind pose throws a part across the body the moment the renderer skins it.
 TEST_F(ArtRunnerRig, AtRestEverySkinnedVertexStaysWhereTheMeshPutsIt) {
     GameObject* runner = GameObject::Create("Runner");

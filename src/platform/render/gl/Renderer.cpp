@@ -246,9 +246,9 @@ void Renderer::DrawUi(const UiDrawList& list) {
     r.DrawSprites(r.ui, Matrix4x4::Orthographic(0, w, h, 0, -1, 1), r.clampSampler);
 }
 
-Image Renderer::ReadPixels() const {
+PixelImage Renderer::ReadPixels() const {
     const Impl& r = *impl_;
-    Image image{r.width, r.height, std::vector<std::uint8_t>(static_cast<size_t>(r.width) * r.height * 4)};
+    PixelImage image{r.width, r.height, std::vector<std::uint8_t>(static_cast<size_t>(r.width) * r.height * 4)};
     if (image.rgba.empty()) return image;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
