@@ -41,6 +41,8 @@ GameObject* BuildPlayer(GameManager& manager) {
     GameObject* player = GameObject::Create("Player");
     player->SetTag("Player");
     const Art::RunnerModel model = BuildRunner(player, Art::PlayerLook());
+    // On the menu the runner faces the close-up camera; running turns the model back to zero.
+    model.model->transform()->SetLocalEulerAngles({0, 180, 0});
     GameObject* hp = GameObject::Create("HpBar", player->transform());
     hp->SetActive(false);
     auto* controller = player->AddComponent<PlayerController>();
