@@ -57,14 +57,18 @@ void Timed(benchmark::State& state, Op&& op) {
     ReportSpread(state, samples);
 }
 
-void BM_SqliteSettingsSetInt(benchmark::State& state) {
-    BenchDir dir;
+// The store in `dir`, or null with the benchmark marked skipped.
+std::unique_ptr<engine::SettingsStore> OpenOrSkip(benchmark::State& state, const BenchDir& dir) {
     std::string error;
     auto store = engine::OpenSqliteSettingsStore(dir.Path(), &error);
-    if (!store) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!store) state.SkipWithError(error.c_str());
+    return store;
+}
+
+void BM_SqliteSettingsSetInt(benchmark::State& state) {
+    BenchDir dir;
+    auto store = OpenOrSkip(state, dir);
+    if (!store) return;
     for (int k = 0; k < 50; ++k) store->SetInt("Key" + std::to_string(k), k);  // a save of typical size
     Timed(state, [&](int i) { store->SetInt("Gems", i); });
 }
@@ -72,24 +76,16 @@ BENCHMARK(BM_SqliteSettingsSetInt)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteSettingsSetFloat(benchmark::State& state) {
     BenchDir dir;
-    std::string error;
-    auto store = engine::OpenSqliteSettingsStore(dir.Path(), &error);
-    if (!store) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto store = OpenOrSkip(state, dir);
+    if (!store) return;
     Timed(state, [&](int i) { store->SetFloat("Volume", static_cast<float>(i) * 0.001f); });
 }
 BENCHMARK(BM_SqliteSettingsSetFloat)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteSettingsGetInt(benchmark::State& state) {
     BenchDir dir;
-    std::string error;
-    auto store = engine::OpenSqliteSettingsStore(dir.Path(), &error);
-    if (!store) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto store = OpenOrSkip(state, dir);
+    if (!store) return;
     for (int k = 0; k < 50; ++k) store->SetInt("Key" + std::to_string(k), k);
     store->SetInt("Gems", 12);
     Timed(state, [&](int) { benchmark::DoNotOptimize(store->GetInt("Gems")); });

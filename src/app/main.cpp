@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
-    RegisterGameScenes(world);
-    world.scenes().LoadScene(0);
+    StartGame(world);
     world.Frame(0.0f);  // builds scene 0
     return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
 }

@@ -5,3 +5,6 @@ class World;
 }
 
 void RegisterGameScenes(engine::World& world);
+
+// Registers both scenes and asks for scene 0, which is built at the end of the next frame.
+void StartGame(engine::World& world);

@@ -46,8 +46,7 @@ TEST(GameSceneRender, MenuCloseUpAndPlayFramingBothDrawAndDiffer) {
     RemoteConfig::Instance().Reset();
     {
         World world;
-        RegisterGameScenes(world);
-        world.scenes().LoadScene(0);
+        StartGame(world);
         auto frames = [&](int n) {
             for (int i = 0; i < n; ++i) world.Frame(kFrame);
         };

@@ -27,8 +27,7 @@ TEST(GameScene, FreshInstallPlacesTheFirstLevelOnItsMap) {
     RemoteConfig::Instance().Reset();
     {
         World world;
-        RegisterGameScenes(world);
-        world.scenes().LoadScene(0);
+        StartGame(world);
         for (int frame = 0; frame < 600; ++frame) world.Frame(1 / 60.0f);
 
         ASSERT_EQ(world.scenes().activeSceneIndex(), 1);

@@ -92,8 +92,7 @@ int main(int argc, char** argv) {
     RemoteConfig::Instance().Reset();
 
     World world;
-    RegisterGameScenes(world);
-    world.scenes().LoadScene(0);
+    StartGame(world);
     for (int i = 0; i < 240; ++i) world.Frame(kFrame);
     GameManager* manager = GameManager::Instance();
     Camera* camera = Camera::main();
