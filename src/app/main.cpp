@@ -2,6 +2,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/PlatformServices.h"
 #include "app/WindowRunner.h"
+#include "bot/Autoplay.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "scenes/GameScenes.h"
@@ -10,7 +11,18 @@
 
 namespace {
 constexpr int kExitDataDirectory = 3;
+
+void StartAutoplayIfAsked(const AppOptions& options) {
+    if (!options.autoplay) {
+        if (options.levels > 0) engine::Log::Info("vaulter: --levels only counts autoplayed runs; add --autoplay");
+        return;
+    }
+    StartAutoplay(options.levels, [](const std::string& line) {
+        std::fputs((line + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    });
 }
+}  // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -25,6 +37,7 @@ int main(int argc, char** argv) {
 
     engine::World world;
     StartGame(world);
+    StartAutoplayIfAsked(options);
     world.Frame(0.0f);  // builds scene 0
     return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
 }

@@ -54,6 +54,7 @@ void MapSetup::StartHudTimer() const {
         return;
     }
     hud->timePlay = static_cast<float>(DataLevel.Time_LV);
+    hud->_isTime = true;
 }
 
 engine::Coroutine MapSetup::RotateBoxAlpha(float alpha) {

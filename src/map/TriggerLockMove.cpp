@@ -17,26 +17,13 @@ void TriggerLockMove::Start() {
 
 void TriggerLockMove::OnTriggerStay(engine::Collider* other) {
     if (!other->CompareTag(kBoundTag) || !playerController || !playerController->_isLive) return;
-    if (IBoundedPlayer* player = BoundedPlayer(); player && player->isLockMove()) player->LockMove(false);
+    if (playerController->isLockMove()) playerController->LockMove(false);
 }
 
 void TriggerLockMove::OnTriggerExit(engine::Collider* other) {
     if (!other->CompareTag(kBoundTag)) return;
     if (playerController && playerController->_isLive) {
-        if (IBoundedPlayer* player = BoundedPlayer(); player && !player->isLockMove()) player->LockMove(true);
+        if (!playerController->isLockMove()) playerController->LockMove(true);
     }
-    if (IBoundedEnemy* runner = BoundedEnemy()) runner->RunBack();
-}
-
-IBoundedPlayer* TriggerLockMove::BoundedPlayer() {
-    auto* player = dynamic_cast<IBoundedPlayer*>(playerController.get());
-    if (!player) warn_("TriggerLockMove: {} has no movement lock; the bounds leave it free", playerController->name());
-    return player;
-}
-
-IBoundedEnemy* TriggerLockMove::BoundedEnemy() {
-    if (!enemy) return nullptr;
-    auto* runner = dynamic_cast<IBoundedEnemy*>(enemy.get());
-    if (!runner) warn_("TriggerLockMove: enemy {} cannot run back; it may leave the map", enemy->name());
-    return runner;
+    if (enemy) enemy->RunBack();
 }

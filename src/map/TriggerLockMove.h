@@ -2,7 +2,6 @@
 // On a runner: keeps it inside the play area, which is made of trigger volumes tagged
 // "boundMove". A player that leaves every volume is locked until it touches one again; an enemy
 // that leaves one turns back.
-#include "platform/animation/WarnOnce.h"
 #include "platform/scene/Component.h"
 
 class Enemy;
@@ -32,11 +31,4 @@ public:
     void Start() override;
     void OnTriggerStay(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
-
-private:
-    // The set runner through its interface, or null after logging why not.
-    IBoundedPlayer* BoundedPlayer();
-    IBoundedEnemy* BoundedEnemy();
-
-    engine::WarnOnce warn_;
 };

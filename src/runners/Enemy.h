@@ -1,21 +1,97 @@
 #pragma once
-// A computer-controlled runner: chases the player, or flees from it in a "Catch" level.
-#include "platform/scene/Component.h"
+// A computer-controlled runner. As a chaser (the default mission) it steers at whatever
+// GameManager.objectIsRunner holds and hits the player on contact; as the hunted runner of a
+// "Catch" level it runs from pickup to pickup, takes them with their effects, turns away from a
+// close player and has hit points. Its parkour is the player's, with its own constants.
+#include "map/TriggerLockMove.h"
+#include "runners/Runner.h"
 
-class GameManager;
-
-class Enemy : public engine::Cloneable<Enemy> {
+class Enemy : public engine::Cloneable<Enemy, Runner>, public IBoundedEnemy {
 public:
     int idEnemy = 0;
-    engine::Ref<GameManager> gameManager;
-    bool _isLive = false;
-    bool _isMove = false;
-    bool _isChase = false;
+    int idCharacter = 0;             // costume index of its ghost copies
+    float heigh_Jump = 0.25f;        // impulse of its jump down and its vault
+    float directionCapsule = 0.0f;   // the yaw it turns to when a climb ends
+    bool isBeginRun = true;          // the start ramp runs; its own speed rules are skipped
+    bool _isGrounded = false;        // the ground layer was under it at the last physics step
+    bool _isAttacke = false;         // an attack is in progress
+    bool isAtacked = false;          // ignores hits until 0.2 s after the last one
+    bool outActiveAllItem = false;   // no pickup was available: re-target on arrival; never cleared
+    engine::Ref<engine::Transform> posTarget;  // the runner's destination: a pickup proper
 
+    Enemy();
+    Enemy(const Enemy& other);
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerStay(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
+
+    // Flow.
     void EnemyBeginStart();
     void loadIsChase();
     void loadUiHP();
     void Continue();
+    void RunBack() override;
     void playAnimWin();
     void playAnimDie();
+
+    // Decisions.
+    void checkTargetDiamond();
+    void rotationLookAt(const engine::Vector3& lookAt);
+    void AttackePlayer();
+
+    // Parkour.
+    void JumpWall();
+    void JumpOverWall();
+    void JumpItem() override;
+    void Slide();
+
+    // Animation events.
+    void ClimbStart() override;
+    void ResetLeoTuong() override;
+    void ResetJump() override;
+    void DefaultRun() override;
+    void EndAction() override;
+    void JumpRoll() override {}
+
+    // Hit points and status.
+    void Attacked(int dame) override;
+    void DelayAtacked();
+    void FillAmountHp() override;
+    void Stun(bool check, bool isStunBoom) override;
+
+    // Boost.
+    void RunFast();
+
+protected:
+    float WallProbeRadius() const override { return 0.02f; }
+    float JumpCheckLength() const override { return 0.3f; }
+    void OnClimbStarted() override;
+    bool ReplayDieOnBlast() const override { return true; }
+    void OnBlastPlaced(ItemType type) override;
+    void RespawnPickup(engine::GameObject* pickup, ItemType type) override;
+
+private:
+    // The ramp waits for Start: an enemy cloned during play gets its role only after Instantiate,
+    // which has already run Awake.
+    void Start() override;
+    engine::Coroutine StartRamp();
+    engine::Coroutine StunTimer();
+    engine::Coroutine BoostRoutine();
+    void ApplyPickup(engine::GameObject* pickup);
+
+    // Physics-step decisions of each role.
+    void ChaseRunner();
+    void HeadForTarget();
+    void EndAttack();
+    // "jump" 1, a launch of `impulse`, and the action and airborne flags.
+    void Leap(float impulse);
+    // Win and lose poses alike, but for the state played.
+    void PlayEndPose(std::string_view state);
+    // The release of a stun the enemy's own bomb or ice put on it.
+    engine::Coroutine SelfRelease(ItemType type);
+    // The level has been won or lost: no stun is lifted any more.
+    bool LevelEnded() const;
 };

@@ -9,15 +9,17 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/World.h"
-#include "runners/AnimationFunction.h"
 #include "runners/Enemy.h"
-#include "runners/PlayerController.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
-#include "scenes/art/RunnerRig.h"
+#include "scenes/art/RunnerController.h"
+#include "scenes/hud/GameHud.h"
 #include "scenes/maps/GameLayers.h"
 #include "scenes/maps/MapLoader.h"
+#include "scenes/runners/EnemyRig.h"
+#include "scenes/runners/PlayerRig.h"
 #include "scenes/templates/GameTemplates.h"
+#include "scenes/templates/GhostTemplate.h"
 #include "ui/UIController.h"
 
 #include <filesystem>
@@ -26,40 +28,8 @@
 namespace {
 
 using engine::GameObject;
-using engine::Vector3;
 
 constexpr int kMapCount = 5;
-
-// A runner: the root moves; its first child is the posed model, whose ring shows during play.
-Art::RunnerModel BuildRunner(GameObject* root, const Art::RunnerLook& look) {
-    Art::RunnerModel model = Art::BuildRunnerModel(root->transform(), look);
-    model.model->AddComponent<AnimationFunction>()->transformCircle = model.circle->transform();
-    return model;
-}
-
-GameObject* BuildPlayer(GameManager& manager) {
-    GameObject* player = GameObject::Create("Player");
-    player->SetTag("Player");
-    const Art::RunnerModel model = BuildRunner(player, Art::PlayerLook());
-    // On the menu the runner faces the close-up camera; running turns the model back to zero.
-    model.model->transform()->SetLocalEulerAngles({0, 180, 0});
-    GameObject* hp = GameObject::Create("HpBar", player->transform());
-    hp->SetActive(false);
-    auto* controller = player->AddComponent<PlayerController>();
-    controller->objHp = hp;
-    manager.player = player;
-    manager.baseCharacter = model.baseBody;
-    manager.skinnedMeshPlayer = model.costume;
-    return player;
-}
-
-GameObject* BuildEnemyTemplate() {
-    GameObject* enemy = GameObject::CreateTemplate("Enemy");
-    enemy->SetTag("enermy");
-    BuildRunner(enemy, Art::EnemyLook());
-    enemy->AddComponent<Enemy>();
-    return enemy;
-}
 
 void BuildCamera(GameManager& manager, GameObject* player) {
     GameObject* camera = GameObject::Create("Main Camera");
@@ -95,17 +65,19 @@ void BuildGameScene() {
     BuildMusic();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
-    GameObject::Create("UIController")->AddComponent<UIController>();
+    auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
+    const GameHud hud = BuildGameHud(*ui);
 
     // The scene is built in one batch: every reference below is set before any Awake runs.
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<GameManager>();
     manager->dataCharacter = catalogue;
 
-    GameObject* player = BuildPlayer(*manager);
+    GameObject* ghost = BuildGhostTemplate(catalogue, Art::RunnerController());
+    GameObject* player = BuildPlayer(*manager, {ghost, hud.joystick, hud.mainUICanvas});
     BuildCamera(*manager, player);
 
-    GameObject* enemyTemplate = BuildEnemyTemplate();
+    GameObject* enemyTemplate = BuildEnemyTemplate(ghost);
     manager->pr_Enemy = enemyTemplate;
     GameObject* firstEnemy = engine::Instantiate(enemyTemplate);
     firstEnemy->SetName("Enemy");

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -21,6 +24,26 @@ int RunVaulter(const std::string& arguments) {
     std::string command = std::string(VAULTER_BINARY) + " " + arguments + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct RunOutput {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // stdout
+};
+
+RunOutput RunVaulterReadingStdout(const std::string& arguments) {
+    const std::string command = std::string(VAULTER_BINARY) + " " + arguments + " 2>/dev/null";
+    RunOutput output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return output;
+    std::string text;
+    char buffer[512];
+    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, read);
+    const int status = ::pclose(pipe);
+    output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) output.lines.push_back(line);
+    return output;
 }
 
 // Reads one saved integer, or nullopt when the key is missing.
@@ -91,5 +114,17 @@ TEST(HeadlessRun, CorruptStoreIsMovedAsideAndTheRunGoesOn) {
         movedAside |= entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0;
     }
     EXPECT_TRUE(movedAside);
+    fs::remove_all(dir);
+}
+
+TEST(HeadlessRun, AutoplayPlaysTheAskedRunsPrintsALineForEachAndExits) {
+    fs::path dir = FreshDir("autoplay");
+    const RunOutput run = RunVaulterReadingStdout("--headless --autoplay --levels 2 --seed 1 --data-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    for (size_t i = 0; i < run.lines.size(); ++i) {
+        EXPECT_EQ(run.lines[i].rfind("run=" + std::to_string(i + 1) + " ", 0), 0u) << run.lines[i];
+        EXPECT_NE(run.lines[i].find(" result="), std::string::npos) << run.lines[i];
+    }
     fs::remove_all(dir);
 }

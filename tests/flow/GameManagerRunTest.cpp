@@ -95,7 +95,7 @@ TEST_F(GameManagerRun, AWinIsReportedOnceAndOpensOneEndScreenTwoSecondsLater) {
 
     RunFor(1.9f);
     EXPECT_EQ(CountEvents("fullads_request_failed"), 0);
-    EXPECT_TRUE(playerHp->activeSelf());
+    EXPECT_TRUE(playerRing->activeSelf());  // the bar went with the win pose; the ring waits for the end screen
     RunFor(0.2f);
     EXPECT_EQ(CountEvents("fullads_request_failed"), 1);
     EXPECT_TRUE(log.Contains("rewrad inter not available"));

@@ -13,7 +13,7 @@ using engine::Vector3;
 
 namespace {
 
-class LockablePlayer : public PlayerController, public IBoundedPlayer {
+class LockablePlayer : public PlayerController {
 public:
     bool isLockMove() const override { return locked; }
     void LockMove(bool check) override {
@@ -24,7 +24,7 @@ public:
     std::vector<bool> calls;
 };
 
-class TurningEnemy : public Enemy, public IBoundedEnemy {
+class TurningEnemy : public Enemy {
 public:
     void RunBack() override { ++runBacks; }
     int runBacks = 0;
@@ -96,18 +96,8 @@ TEST_F(FixtureBounds, OnlyBoundVolumesCount) {
     EXPECT_EQ(player->calls, std::vector<bool>{true});
 }
 
-TEST_F(FixtureBounds, RunnersWithoutTheLockAreReportedOnce) {
-    world.BeginBatch();
-    GameObject* body = Runner("Plain", {0, 0, 0}, "Player");
-    auto* plain = body->AddComponent<PlayerController>();
-    plain->_isLive = true;
-    body->AddComponent<TriggerLockMove>()->playerController = plain;
-    world.EndBatch();
+TEST_F(FixtureBounds, ALockOnNoRunnerIsReported) {
     Runner("Orphan", {0, 0, 0}, "Player")->AddComponent<TriggerLockMove>();
-    for (float x : {0.0f, 3.0f, 0.0f, 3.0f}) StepTo(plain, x, 2);
-    const auto& lines = log.Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("no movement lock") != std::string::npos; }),
-              1);
+    world.Frame(0.02f);
     EXPECT_TRUE(log.Contains("belongs to no runner"));
 }

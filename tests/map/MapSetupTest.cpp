@@ -56,6 +56,7 @@ TEST_F(MapSetupStart, PutsTheRunnersOnTheirMarksAndHandsTheMapOverToTheLevel) {
     EXPECT_EQ(enemy->transform()->position(), setup->posEnemy[0]->position());
     EXPECT_EQ(manager->posInstancEnemy, setup->posEnemy);
     EXPECT_EQ(hud->timePlay, 45.0f);
+    EXPECT_TRUE(hud->_isTime);
 
     // Gems are on the map from the first frame, each on a point it has claimed.
     ASSERT_EQ(setup->listDiamond->size(), 3u);

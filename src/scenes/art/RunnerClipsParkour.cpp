@@ -1,4 +1,4 @@
-#include "scenes/art/RunnerAnimatorNames.h"
+#include "runners/RunnerAnimatorNames.h"
 #include "scenes/art/RunnerClips.h"
 
 namespace Art {
@@ -93,8 +93,9 @@ ClipDesign WallClimbingEnd() {
                         kOnTop};
     Pose caughtUp = At(standing, 0.8802f);  // a hair after the hand-over: no frame shows the body twice as far
     caughtUp.motion = {};
+    // A little longer than the code's 0.5 s lift, so the root catches up only once it is over.
     return {State::WallClimbingEnd,
-            0.5f,
+            0.6f,
             false,
             {{0.0f,
               Symmetric({{B::RightUpperArm, {-160, 0, 10}}, {B::RightLowerArm, {-20, 0, 0}},

@@ -1,4 +1,4 @@
-#include "scenes/art/RunnerAnimatorNames.h"
+#include "runners/RunnerAnimatorNames.h"
 #include "scenes/art/RunnerClips.h"
 
 namespace Art {

@@ -1,7 +1,7 @@
 #include "scenes/art/RunnerController.h"
 
 #include "platform/animation/AnimatorControllerBuilder.h"
-#include "scenes/art/RunnerAnimatorNames.h"
+#include "runners/RunnerAnimatorNames.h"
 #include "scenes/art/RunnerClips.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
-#include "scenes/art/RunnerAnimatorNames.h"
+#include "runners/RunnerAnimatorNames.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/art/RunnerRig.h"
 #include "scenes/art/RunnerSkeleton.h"

@@ -47,6 +47,7 @@ inline constexpr std::string_view ResetLeoTuong = "ResetLeoTuong";
 inline constexpr std::string_view ResetJump = "ResetJump";
 inline constexpr std::string_view EndAction = "EndAction";
 inline constexpr std::string_view DefaultRun = "DefaultRun";
+inline constexpr std::string_view JumpRoll = "JumpRoll";  // no clip sends it; the player calls its roll itself
 }  // namespace Event
 
 }  // namespace RunnerAnimator

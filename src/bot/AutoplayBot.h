@@ -1,0 +1,38 @@
+#pragma once
+// The autoplay bot's hands: while a level runs it steers the player with the on-screen joystick,
+// through Input like a finger. In the gem mission it runs to the nearest remaining gem, bending
+// away from close chasers; in a "Catch" level it runs at the hunted enemy. When it stops closing
+// in on its goal it detours sideways for a moment. It reads the scene and never writes game state.
+#include "bot/JoystickFinger.h"
+#include "bot/StuckWatch.h"
+#include "platform/scene/Component.h"
+
+#include <optional>
+
+class GameManager;
+class NavGrid;
+class PlayerController;
+
+class AutoplayBot final : public engine::Cloneable<AutoplayBot> {
+public:
+    void Update() override;
+
+private:
+    struct Goal {
+        const engine::GameObject* object;
+        engine::Vector3 position;
+    };
+
+    // The finger is up while this returns false.
+    bool ShouldSteer(const GameManager& manager, const PlayerController& player) const;
+    // True when the press did not take (a press during a stun, a missed area): lift and retry.
+    bool PressFailed(const PlayerController& player) const;
+    std::optional<Goal> ChooseGoal(const GameManager& manager, const engine::Vector3& player) const;
+    engine::Vector3 ChooseHeading(const GameManager& manager, const NavGrid& grid, const engine::Vector3& player,
+                                  const Goal& goal, bool busy);
+
+    JoystickFinger finger_;
+    StuckWatch stuck_;
+    const engine::GameObject* goalObject_ = nullptr;
+    engine::Vector2 heldAxes_;  // the stick as the finger holds it
+};

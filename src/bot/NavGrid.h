@@ -1,0 +1,74 @@
+#pragma once
+// A grid over a map's play area on which the bot finds its way: on the ground, up walls, along
+// their tops and down again. The runner cannot stop a jump once it has started, so a jump (off a
+// wall top, or a vault) is only planned where all of its flight stays well inside the play area:
+// a player that leaves the play area is locked where it stands.
+#include "bot/NavMap.h"
+#include "platform/math/Vector.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class NavGrid {
+public:
+    static constexpr float kCellSize = 0.1f;
+    // Kept between the body's centre and the edge of the play area.
+    static constexpr float kEdgeMargin = 0.12f;
+    // Walls lower than the wall-contact probe are not climbed; they stop a runner.
+    static constexpr float kLowestClimbable = 0.18f;
+    // How far a jump off a wall top or a vault carries, at most.
+    static constexpr float kJumpCarry = 0.95f;
+    // Seconds a path would rather run than cross a hazard, and the berth it gives one.
+    static constexpr float kHazardCost = 6.0f;
+    static constexpr float kHazardBerth = 0.12f;
+
+    explicit NavGrid(const NavMap& map);
+
+    // Waypoints on the ground plane from `from` (its height tells a wall top from the ground
+    // beside it) toward `to`: the last one is `to`'s cell, or the reachable cell nearest to it.
+    // Empty when `from` is not over the grid.
+    std::vector<engine::Vector3> PathTo(const engine::Vector3& from, const engine::Vector3& to) const;
+
+    // Whether running from `from` along `heading` for the next stretch is safe: it does not leave
+    // the play area, and a jump it leads into (off a wall top, also one it is about to climb, or
+    // a vault) lands well inside.
+    bool IsSafeHeading(const engine::Vector3& from, const engine::Vector3& heading) const;
+
+    // The middle of the play area (the origin when the map has none).
+    engine::Vector3 Centre() const;
+    // Whether a point is inside the play area with the margin kept.
+    bool IsSafe(const engine::Vector3& point) const;
+
+private:
+    enum class Kind : std::uint8_t { Open, Wall, Blocked, Outside, Vault };
+    struct Cell {
+        Kind kind = Kind::Outside;
+        float top = 0.0f;  // wall tops
+        bool hazard = false;
+    };
+    struct Step {
+        int to;
+        float cost;
+    };
+
+    // Where a runner with its feet at `feet` stands: its cell, or the wall-top cell under it
+    // when it is up on a wall (its centre may hang just past the wall's edge).
+    struct Standing {
+        int cell;
+        bool onTop;
+    };
+    std::optional<Standing> StandingAt(const engine::Vector3& feet) const;
+    std::optional<int> IndexAt(const engine::Vector3& point) const;
+    engine::Vector3 CenterOf(int index) const;
+    // Moves from `from`, which counts as on the ground when `onTheGround`.
+    void StepsFrom(int from, bool onTheGround, std::vector<Step>& steps) const;
+    std::optional<Step> Jump(int from, const engine::Vector3& direction, float extraCost) const;
+    const Cell& At(int index) const { return cells_[static_cast<size_t>(index)]; }
+
+    engine::Vector3 origin_;  // the corner of cell 0 (lowest x and z)
+    int columns_ = 0;         // along x
+    int rows_ = 0;            // along z
+    std::vector<Cell> cells_;
+    std::vector<engine::Bounds> safeArea_;
+};

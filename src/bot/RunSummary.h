@@ -1,0 +1,19 @@
+#pragma once
+// One line per autoplayed level run, for people and scripts alike: key=value fields.
+#include <string>
+
+struct RunSummary {
+    int run = 0;          // 1 for the first run of the process
+    int levelLabel = 0;   // the record's Level field
+    int savedLevel = 0;   // the saved progress the run was played at
+    int map = 0;
+    std::string mission;  // "Catch" or the gem mission's name
+    bool won = false;
+    std::string reason;   // why a run was lost: "time_up", "unbloody" or "cut_off"
+    int gems = 0;         // gems the player took
+    int secondsLeft = 0;  // whole seconds on the level timer
+};
+
+// "run=1 level=1 saved_level=0 map=1 mission=Collect result=win gems=3 seconds_left=41"; a loss
+// adds its reason after the result ("result=lose reason=time_up").
+std::string FormatRunSummary(const RunSummary& summary);

@@ -1,0 +1,165 @@
+// What the enemy meets on the map: pickups (taken by the hunted enemy only), attack zones,
+// hits from the chasing player, and its stuns.
+#include "flow/GameManager.h"
+#include "map/Item.h"
+#include "map/MapSetup.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderers.h"
+#include "runners/Enemy.h"
+#include "runners/PlayerController.h"
+#include "runners/ContactTags.h"
+#include "runners/RunnerAnimatorNames.h"
+
+namespace {
+
+constexpr float kOwnBlastReleaseSeconds = 2.0f;
+constexpr float kStunSeconds = 2.5f;
+constexpr float kHitGraceSeconds = 0.2f;
+constexpr float kMudSpeedFactor = 0.5f;
+// Below this many hit points the enemy stays down in its blast pose when its own bomb releases it.
+constexpr int kHpToGetUp = 2;
+constexpr engine::Vector3 kBlastStunOffset{0, 0.1f, -0.15f};
+constexpr engine::Vector3 kStunOffset{0, 0.3f, 0};
+
+
+// Mud slows only while its own mesh shows.
+bool MudShows(const engine::Collider* zone) {
+    const auto* mesh = zone->gameObject()->GetComponent<engine::MeshRenderer>();
+    return mesh && mesh->enabled();
+}
+
+}  // namespace
+
+void Enemy::OnTriggerEnter(engine::Collider* other) {
+    if (!_isLive || !other) return;
+    if (other->CompareTag(ContactTag::Slide)) {
+        Slide();
+    } else if (other->CompareTag(ContactTag::Jump)) {
+        JumpOverWall();
+    } else if (other->CompareTag(ContactTag::Boom)) {
+        StunBombs(other->transform()->position());
+        StartCoroutine(StunTimer());
+    } else if (other->CompareTag(ContactTag::Ice)) {
+        // A stunned enemy is already served; the new timer only extends the stun.
+        if (!_isStun) Stun(true, false);
+        StartCoroutine(StunTimer());
+    } else if (other->CompareTag(ContactTag::Electric)) {
+        // Its own aura gives the enemy no protection.
+        if (anim && !checkAnimPlay(RunnerAnimator::State::Idle)) anim->Play(RunnerAnimator::State::Idle);
+        Stun(true, false);
+        StartCoroutine(StunTimer());
+    } else if (other->CompareTag(ContactTag::Item) && !_isChase) {
+        ApplyPickup(other->gameObject());
+    }
+}
+
+void Enemy::OnTriggerStay(engine::Collider* other) {
+    if (!_isLive || !other || !other->CompareTag(ContactTag::Mud) || isBeginRun) return;
+    speed = MudShows(other) ? kMudSpeedFactor * speedDefault : speedDefault;
+}
+
+void Enemy::OnTriggerExit(engine::Collider* other) {
+    if (!_isLive || !other || !other->CompareTag(ContactTag::Mud) || isBeginRun) return;
+    speed = speedDefault;
+}
+
+void Enemy::ApplyPickup(engine::GameObject* pickup) {
+    const Item* item = pickup->GetComponent<Item>();
+    if (!item) {
+        engine::Log::Info("Enemy: the pickup {} has no Item; it is left alone", pickup->name());
+        return;
+    }
+    const ItemType type = item->ItemType;
+    if (!ApplySharedPickup(pickup, type)) {
+        pickup->SetActive(false);
+        if (type == ItemType::Diamond && gameManager) gameManager->removeListDiamond(pickup);
+        if (type == ItemType::Enerzy) RunFast();
+        // An invisibility pickup does nothing for an enemy.
+    }
+    DisposePickup(pickup, type);
+    posTarget = nullptr;
+    checkTargetDiamond();
+}
+
+void Enemy::OnBlastPlaced(ItemType type) { StartCoroutine(SelfRelease(type)); }
+
+engine::Coroutine Enemy::SelfRelease(ItemType type) {
+    co_await engine::WaitForSeconds(kOwnBlastReleaseSeconds);
+    if (type == ItemType::Bom) _isAttackBoom = false;
+    // Once the level is over the end pose stays.
+    if (LevelEnded()) co_return;
+    if (type != ItemType::Bom) {
+        Stun(false, false);
+    } else if (HpPlayer >= kHpToGetUp) {
+        if (anim) anim->Play(RunnerAnimator::State::Run, 0, -1.0f);
+        Stun(false, false);
+    } else {
+        Stun(false, true);
+    }
+}
+
+void Enemy::RespawnPickup(engine::GameObject* pickup, ItemType /*type*/) {
+    // The hunted enemy puts back every kind, gems included.
+    const engine::GameObject* map = gameManager ? gameManager->getMapLevel() : nullptr;
+    MapSetup* mapSetup = map ? map->GetComponent<MapSetup>() : nullptr;
+    if (!mapSetup) {
+        engine::Log::Info("Enemy: no active map with a MapSetup; {} is not placed again", pickup->name());
+        return;
+    }
+    mapSetup->PoolItem(pickup);
+}
+
+void Enemy::Attacked(int dame) {
+    if (isAtacked) return;
+    isAtacked = true;
+    engine::Log::Info("Attacked {}=>{}", gameObject()->name(), dame);
+    if (HpPlayer - dame <= 0) {
+        HpPlayer = 0;
+        if (gameManager) gameManager->GameWin();
+        playAnimDie();
+        if (PlayerController::Instance) PlayerController::Instance->playAnimWin();
+    } else {
+        HpPlayer -= dame;
+    }
+    FillAmountHp();
+    Invoke(&Enemy::DelayAtacked, kHitGraceSeconds);
+}
+
+void Enemy::DelayAtacked() {
+    isAtacked = false;
+    // Ends the chasing player's slowdown from the contact.
+    if (PlayerController* player = PlayerController::Instance) player->speed = player->speedDefault;
+}
+
+void Enemy::FillAmountHp() { TweenHpFill(); }
+
+bool Enemy::LevelEnded() const {
+    if (!gameManager) return false;
+    return gameManager->gameState == GameState::GameOver || gameManager->gameState == GameState::GameWin;
+}
+
+void Enemy::Stun(bool check, bool isStunBoom) {
+    if (LevelEnded()) return;
+    _isMove = !check;
+    _isLive = !check;
+    _isJoystick = !check;
+    _isStun = check;
+    if (effStun) effStun->SetActive(check);
+    if (isStunBoom) {
+        if (effStun) {
+            effStun->SetActive(true);
+            effStun->transform()->SetLocalPosition(kBlastStunOffset);
+        }
+        return;
+    }
+    if (anim) anim->SetSpeed(check ? 0.0f : 1.0f);
+    if (effStun) effStun->transform()->SetLocalPosition(kStunOffset);
+}
+
+engine::Coroutine Enemy::StunTimer() {
+    if (rig) rig->SetKinematic(false);
+    co_await engine::WaitForSeconds(kStunSeconds);
+    _isAttackBoom = false;
+    Stun(false, false);
+}

@@ -1,0 +1,179 @@
+// What the player meets on the map: pickups, vault and slide zones, attack zones and mud, the
+// blows it takes and its stuns.
+#include "core/Utils.h"
+#include "flow/GameManager.h"
+#include "map/Item.h"
+#include "map/MapSetup.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderers.h"
+#include "runners/PlayerController.h"
+#include "runners/ContactTags.h"
+#include "runners/RunnerAnimatorNames.h"
+#include "ui/UIController.h"
+
+namespace {
+
+constexpr float kStunSeconds = 2.0f;
+constexpr float kMudSpeedFactor = 0.3f;
+// At or below this fill the bar is taken as empty and hidden.
+constexpr float kEmptyBarFill = 0.01f;
+constexpr engine::Vector3 kBlastStunOffset{0, 0.1f, -0.15f};
+constexpr engine::Vector3 kStunOffset{0, 0.3f, 0};
+
+constexpr std::string_view kHurtFlashState = "attacked";
+
+// Mud slows only while its own mesh shows.
+bool MudShows(const engine::Collider* zone) {
+    const auto* mesh = zone->gameObject()->GetComponent<engine::MeshRenderer>();
+    return mesh && mesh->enabled();
+}
+
+}  // namespace
+
+void PlayerController::OnTriggerEnter(engine::Collider* other) {
+    if (!_isLive || !other) return;
+    if (other->CompareTag(ContactTag::Item)) {
+        ApplyPickup(other->gameObject());
+    } else if (other->CompareTag(ContactTag::Slide)) {
+        Slide();
+    } else if (other->CompareTag(ContactTag::Jump)) {
+        JumpOverWall();
+    } else if (other->CompareTag(ContactTag::Boom)) {
+        StunBombs(other->transform()->position());
+        StartCoroutine(StunTimer());
+    } else if (other->CompareTag(ContactTag::Ice)) {
+        // An ice hit being served only gets a fresh timer.
+        if (!_isAttackIce) {
+            _isAttackIce = true;
+            Stun(true, false);
+        }
+        StartCoroutine(StunTimer());
+    } else if (other->CompareTag(ContactTag::Electric)) {
+        // The player's own shield protects it.
+        if (effElectric && effElectric->activeSelf()) return;
+        if (anim && !checkAnimPlay(RunnerAnimator::State::Idle)) anim->Play(RunnerAnimator::State::Idle);
+        Stun(true, false);
+        StartCoroutine(StunTimer());
+    }
+}
+
+void PlayerController::OnTriggerStay(engine::Collider* other) {
+    if (!_isLive || !other || !other->CompareTag(ContactTag::Mud)) return;
+    TakeMud(other);
+}
+
+void PlayerController::OnTriggerExit(engine::Collider* other) {
+    if (other && other->CompareTag(ContactTag::Mud)) speed = speedDefault;
+}
+
+void PlayerController::TakeMud(engine::Collider* zone) {
+    // Not skipped during a boost: mud wins over the boost's speed.
+    speed = MudShows(zone) ? kMudSpeedFactor * speedDefault : speedDefault;
+}
+
+void PlayerController::ApplyPickup(engine::GameObject* pickup) {
+    const Item* item = pickup->GetComponent<Item>();
+    if (!item) {
+        engine::Log::Info("PlayerController: {} is tagged as a pickup but has no Item; ignored", pickup->name());
+        return;
+    }
+    const ItemType type = item->ItemType;
+    if (!ApplySharedPickup(pickup, type)) {
+        pickup->SetActive(false);
+        if (type == ItemType::Diamond) {
+            TakeGem(pickup);
+        } else if (type == ItemType::Enerzy) {
+            RunFast();
+        } else {
+            StartCoroutine(Invisibility());
+        }
+    }
+    DisposePickup(pickup, type);
+}
+
+void PlayerController::TakeGem(engine::GameObject* pickup) {
+    if (gameManager) gameManager->removeListDiamond(pickup);
+    if (UIController* hud = UIController::Instance()) hud->StarFly(pickup->transform()->position());
+    Utils::DiamondGameplay += 1;
+    if (!_isChase) --targetDiamond;
+    if (targetDiamond == 0) {
+        playAnimWin();
+        if (gameManager) gameManager->GameWin();
+        return;
+    }
+    if (!_isChase && gameManager) gameManager->InstanceEnemy(false);
+}
+
+void PlayerController::RespawnPickup(engine::GameObject* pickup, ItemType type) {
+    // Collected gems never come back.
+    if (type == ItemType::Diamond) return;
+    const engine::GameObject* level = gameManager ? gameManager->getMapLevel() : nullptr;
+    MapSetup* setup = level ? level->GetComponent<MapSetup>() : nullptr;
+    if (!setup) {
+        engine::Log::Info("PlayerController: no MapSetup on the current map; {} is not respawned", pickup->name());
+        return;
+    }
+    setup->DelayPoolItem(pickup);
+}
+
+void PlayerController::Attacked(int dame) {
+    if (animAttack) {
+        animAttack->gameObject()->SetActive(true);
+        animAttack->Play(kHurtFlashState, -1, 0.0f);
+    }
+    if (HpPlayer - dame >= 1) {
+        HpPlayer -= dame;
+    } else if (_isChase || !_isAttackBoom) {
+        HpPlayer = 0;
+        if (gameManager) gameManager->GameOver();
+    } else {
+        // A blow during a bomb blast knocks the runner out instead of killing it.
+        HpPlayer = 1;
+        _isAttackBoom = false;
+        WaitingStun(true);
+    }
+    FillAmountHp();
+}
+
+void PlayerController::FillAmountHp() {
+    TweenHpFill();
+    // The tween has not moved yet: this is the fill the bar showed before the blow.
+    if (imgFillHp && imgFillHp->fillAmount <= kEmptyBarFill && objHp) objHp->SetActive(false);
+}
+
+void PlayerController::Stun(bool check, bool isStunBoom) {
+    // Outside its bounds the runner is already held; a stun must not lift or change that.
+    if (_isTriggerLockMove) return;
+    if (effStun) effStun->SetActive(check);
+    _isStun = check;
+    _lockMove = check;
+    if (isStunBoom) {
+        if (effStun) {
+            effStun->SetActive(true);
+            effStun->transform()->SetLocalPosition(kBlastStunOffset);
+        }
+    } else {
+        if (anim) anim->SetSpeed(check ? 0.0f : 1.0f);
+        if (effStun) effStun->transform()->SetLocalPosition(kStunOffset);
+    }
+    _isMove = !check;
+    _isJoystick = !check;
+}
+
+void PlayerController::WaitingStun(bool check) {
+    if (effStun) effStun->SetActive(check);
+    _isStun = check;
+    _lockMove = check;
+    _isLive = !check;
+    _isMove = !check;
+    _isJoystick = !check;
+}
+
+engine::Coroutine PlayerController::StunTimer() {
+    co_await engine::WaitForSeconds(kStunSeconds);
+    _isAttackIce = false;
+    _isAttackBoom = false;
+    if (_isLive && anim) anim->Play(RunnerAnimator::State::Run, 0, -1.0f);
+    Stun(false, false);
+}

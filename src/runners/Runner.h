@@ -1,0 +1,155 @@
+#pragma once
+// What the player and the enemies have in common: the parkour flags, the body and its probes, the
+// hit-point bar, the status effects and the speed boost's bookkeeping. PlayerController and Enemy
+// derive from it and add their own rules; everything here behaves the same for both.
+//
+// Probes read the world-space bounds B of the body capsule and its radius r afresh each time; the
+// side probes look along the world axes (B is axis aligned), not along the runner's facing.
+#include "map/ItemType.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "runners/IAnimation.h"
+#include "runners/StatePlayer.h"
+
+#include <string_view>
+
+class GameManager;
+
+class Runner : public engine::Component, public IAnimation {
+public:
+    // The level controller.
+    engine::Ref<GameManager> gameManager;
+
+    // Body, animator and probe points (scene data).
+    engine::Ref<engine::Rigidbody> rig;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::CapsuleCollider> capsuleCollider;
+    engine::Ref<engine::Transform> posFrontUp;    // ahead of the chest: the wall-contact probe
+    engine::Ref<engine::Transform> originJump;    // start of the jump-check ray
+    engine::Ref<engine::Transform> posCheckJump;  // a point along the jump-check ray
+    engine::LayerMask layerGround;
+    engine::LayerMask layerWall;
+
+    // Hit-point bar and status effects (scene data).
+    engine::Ref<engine::GameObject> objHp;
+    engine::Ref<engine::Image> imgFillHp;
+    engine::Ref<engine::GameObject> effHP;
+    engine::Ref<engine::GameObject> effStun;
+    engine::Ref<engine::GameObject> effElectric;
+    engine::Ref<engine::GameObject> ghostPlayer;  // ghost-trail template
+
+    // Tuning.
+    float speedDefault = 1.0f;
+    float speedClimb = 1.0f;
+    float speedPursuer = 1.0f;
+    float speed = 1.0f;
+    int timeGhost = 3;
+
+    // State.
+    StatePlayer statePlayer = StatePlayer::Idle;
+    bool _isLive = false;
+    bool _isChase = false;
+    bool _isMove = false;
+    bool _isJoystick = false;
+    bool isAction = false;
+    bool leoTuong = false;     // climbing a wall
+    bool endLeoTuong = false;  // the climb reached the top; the top-out plays
+    bool _isJump = false;
+    bool _isStun = false;
+    bool _isAttackBoom = false;
+    int MaxHpPlayer = 0;
+    int HpPlayer = 0;
+    float fillHp = 0.0f;
+    float countTimeGhost = 0.0f;
+    float speedOldGhost = 0.0f;
+
+    // Probes.
+    bool IsGrounded(engine::LayerMask layerMask) const;
+    bool IsGroundedWall() const;
+    bool isNearWall() const;
+    bool IsFrontUp(engine::LayerMask layerMask) const;
+    bool IsFrontBehind(engine::LayerMask layerMask) const;
+    bool IsFrontUpLeft(engine::LayerMask layerMask) const;
+    bool IsFrontUpRight(engine::LayerMask layerMask) const;
+    // The yaw that squares the runner up to the wall it touches: +z 0, -z 180, -x -90, +x 90; none 0.
+    int getRoteTriggerWall() const;
+
+    // An immediate yaw, or a 0.2 s turn to 180 once the level is won or lost; then levels the bar.
+    void rotatePlayer(float direction);
+    // True when the animator's current state on layer 0 is `nameAnim`.
+    bool checkAnimPlay(std::string_view nameAnim) const;
+    // Turns the hit-point bar to its fixed world rotation, facing the camera.
+    void LevelHpBar();
+
+    // Hit points and status effects; StunBombs and PushOut are the same for both runners.
+    virtual void Attacked(int dame) = 0;
+    virtual void Stun(bool check, bool isStunBoom) = 0;
+    void StunBombs(const engine::Vector3& posBoom);
+    void PushOut();
+
+protected:
+    Runner() = default;
+    Runner(const Runner&) = default;
+
+    // The wall-contact probe's radius.
+    virtual float WallProbeRadius() const = 0;
+    // The ray length of the jump check.
+    virtual float JumpCheckLength() const = 0;
+
+    // Climb start, common part: Climb state, still and kinematic body, climb clip, flags; then
+    // OnClimbStarted, then the runner squares up to the wall.
+    void StartClimb();
+    virtual void OnClimbStarted() = 0;
+    // One physics step of a climb: up while the wall is in contact (unless ReleaseClimb gives up),
+    // else the top-out once.
+    void ClimbStep();
+    virtual bool ReleaseClimb() { return false; }
+    // True when the jump-check ray finds no wall ahead and below: the runner has run off its top.
+    bool JumpCheckFindsDrop() const;
+    // Zero velocity, then an upward impulse of `impulse`.
+    void Launch(float impulse);
+    // Caps the fall speed at `limit` (a negative number), keeping the horizontal velocity.
+    void ClampFall(float limit);
+    // The body stops being kinematic and the climb flags (leoTuong, endLeoTuong) clear.
+    void FreeBody();
+
+    // Bomb-blast hook: whether "Die" is replayed when it already plays.
+    virtual bool ReplayDieOnBlast() const = 0;
+    // If a boost was ever started: stop its routine, zero the counter, restore the saved speed.
+    virtual void CutBoost();
+
+    // Pickups. `pickup` is the pickup proper (the holder's first child, with the Item).
+    // Applies the effects both runners share (bomb, ice, jump pad, health, mud, shield, laser);
+    // returns false for the kinds each runner handles itself (gem, energy, invisibility).
+    bool ApplySharedPickup(engine::GameObject* pickup, ItemType type);
+    // Called when the runner's own bomb blast or ice block has been placed.
+    virtual void OnBlastPlaced(ItemType /*type*/) {}
+    // After the effect: holder fades and hides, eatItem, RespawnPickup, the pickup flash.
+    void DisposePickup(engine::GameObject* pickup, ItemType type);
+    virtual void RespawnPickup(engine::GameObject* pickup, ItemType type) = 0;
+    virtual void FillAmountHp() = 0;
+    virtual void JumpItem() = 0;
+    // Shows `effect` now and hides it `seconds` later.
+    void ShowFor(const engine::Ref<engine::GameObject>& effect, float seconds);
+
+    // Speed boost: a pooled copy of ghostPlayer, dressed as costume `idCharacter`, frozen in
+    // `clipName` at `normalizedTime` (no clip: the copy keeps its default pose) where the runner
+    // stands now.
+    void LeaveGhost(int idCharacter, std::string_view clipName, float normalizedTime);
+    // Sets fillHp from the hit points and tweens the bar's fill to it over 0.2 s.
+    void TweenHpFill();
+    // Sets the bar full at once.
+    void FillHpAtOnce();
+
+    // The boost routine's handle; set when a boost first starts, then replaced, never cleared.
+    engine::CoroutineHandle boostRoutine_;
+
+private:
+    bool ProbeCapsule(const engine::Vector3& to, float radius, engine::LayerMask layerMask) const;
+};
