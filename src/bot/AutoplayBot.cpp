@@ -97,9 +97,8 @@ engine::Vector3 AutoplayBot::ChooseHeading(const GameManager& manager, const Nav
     } else {
         stuck_.Observe(now, distance);
     }
-    const engine::Vector3 heading = manager.isMapChase
-                                        ? CatchHeading(player, aim)
-                                        : GemHeading(player, aim, ChaserPositions(manager));
+    // In a "Catch" level no enemy chases, so nothing pushes the hunter off its prey.
+    const engine::Vector3 heading = HeadingTo(player, aim, ChaserPositions(manager));
     const std::optional<bool> detourLeft = stuck_.DetourToLeft(now);
     return SafeHeadingNear(grid, player, detourLeft ? SidewaysOf(heading, *detourLeft) : heading);
 }

@@ -15,6 +15,14 @@ namespace {
 constexpr float kReachOfRadius = 0.8f;
 // Used when the ring has no size to measure.
 constexpr float kFallbackRadiusPixels = 60.0f;
+// The thumb rests low in the stick's area, off the middle of the screen where the runner is.
+constexpr float kThumbHeightInArea = 0.25f;
+
+engine::Vector2 ThumbPoint(engine::UiSystem& ui, const engine::RectTransform& area) {
+    const engine::UiRect rect = area.rect();
+    const Vector2 local{rect.center().x, rect.min.y + rect.height() * kThumbHeightInArea};
+    return ui.UiToWindow(engine::UiAffine::Of(*area.transform()).Map(local));
+}
 
 float RingRadiusPixels(const engine::Joystick& joystick) {
     if (!joystick.ring) return kFallbackRadiusPixels;
@@ -49,22 +57,22 @@ void JoystickFinger::Lift() {
 bool JoystickFinger::Press(engine::Joystick& joystick) {
     auto* area = joystick.GetComponent<engine::RectTransform>();
     if (!area) {
-        if (!reportedCovered_) engine::Log::Info("autoplay: the joystick has no screen area; the bot cannot steer");
-        reportedCovered_ = true;
+        if (!reportedUnpressable_) engine::Log::Info("autoplay: the joystick has no screen area; the bot cannot steer");
+        reportedUnpressable_ = true;
         return false;
     }
     engine::UiSystem& ui = engine::UiSystem::For(engine::World::Current());
-    const Vector2 point = ui.WindowPointOf(*area);
-    engine::GameObject* hit = ui.RaycastAt(point);
+    const Vector2 point = ThumbPoint(ui, *area);
+    const engine::GameObject* hit = ui.RaycastAt(point);
     if (!hit || hit->GetComponentInParent<engine::Joystick>() != &joystick) {
-        if (!reportedCovered_) {
+        if (!reportedUnpressable_) {
             engine::Log::Info("autoplay: the joystick's area is not the topmost target at ({}, {}); the bot cannot steer",
                               point.x, point.y);
         }
-        reportedCovered_ = true;
+        reportedUnpressable_ = true;
         return false;
     }
-    reportedCovered_ = false;
+    reportedUnpressable_ = false;
     engine::Input::PointerDown(point);
     down_ = true;
     framesDown_ = 0;

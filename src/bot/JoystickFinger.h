@@ -1,6 +1,6 @@
 #pragma once
 // A finger on the on-screen joystick, fed through Input exactly as a touch would be: it goes
-// down inside the stick's area (where the ring then appears) and, from the next frame on, drags
+// down low in the stick's area (where the ring then appears) and, from the next frame on, drags
 // to the press point plus the wanted axes times most of the ring's radius.
 #include "platform/math/Vector.h"
 #include "platform/ui/Joystick.h"
@@ -27,5 +27,5 @@ private:
     engine::Vector2 pressPoint_;
     engine::Vector2 lastPoint_;
     float radiusPixels_ = 0.0f;
-    bool reportedCovered_ = false;
+    bool reportedUnpressable_ = false;
 };

@@ -50,7 +50,7 @@ std::optional<size_t> NearestOnGround(const Vector3& from, std::span<const Vecto
     return best;
 }
 
-Vector3 GemHeading(const Vector3& player, const Vector3& goal, std::span<const Vector3> chasers) {
+Vector3 HeadingTo(const Vector3& player, const Vector3& goal, std::span<const Vector3> chasers) {
     const Vector3 pull = UnitOr(goal - player, Vector3::forward());
     Vector3 push;
     for (const Vector3& chaser : chasers) {
@@ -69,10 +69,6 @@ Vector3 GemHeading(const Vector3& player, const Vector3& goal, std::span<const V
         }
     }
     return UnitOr(pull + push, SidewaysOf(pull, true));
-}
-
-Vector3 CatchHeading(const Vector3& player, const Vector3& hunted) {
-    return UnitOr(hunted - player, Vector3::forward());
 }
 
 Vector3 SidewaysOf(const Vector3& heading, bool toLeft) {

@@ -14,11 +14,8 @@ std::optional<size_t> NearestOnGround(const engine::Vector3& from, std::span<con
 
 // Unit heading toward `goal`, bent away from the chasers near the player: each chaser inside the
 // danger radius pushes with a weight that grows as it comes closer.
-engine::Vector3 GemHeading(const engine::Vector3& player, const engine::Vector3& goal,
-                           std::span<const engine::Vector3> chasers);
-
-// Unit heading at the hunted runner.
-engine::Vector3 CatchHeading(const engine::Vector3& player, const engine::Vector3& hunted);
+engine::Vector3 HeadingTo(const engine::Vector3& player, const engine::Vector3& goal,
+                          std::span<const engine::Vector3> chasers);
 
 // The heading turned a quarter turn to the left or to the right: the way around an obstacle.
 engine::Vector3 SidewaysOf(const engine::Vector3& heading, bool toLeft);

@@ -19,15 +19,7 @@ constexpr float kHitGraceSeconds = 0.2f;
 constexpr float kMudSpeedFactor = 0.5f;
 // Below this many hit points the enemy stays down in its blast pose when its own bomb releases it.
 constexpr int kHpToGetUp = 2;
-constexpr engine::Vector3 kBlastStunOffset{0, 0.1f, -0.15f};
-constexpr engine::Vector3 kStunOffset{0, 0.3f, 0};
 
-
-// Mud slows only while its own mesh shows.
-bool MudShows(const engine::Collider* zone) {
-    const auto* mesh = zone->gameObject()->GetComponent<engine::MeshRenderer>();
-    return mesh && mesh->enabled();
-}
 
 }  // namespace
 
@@ -146,15 +138,7 @@ void Enemy::Stun(bool check, bool isStunBoom) {
     _isJoystick = !check;
     _isStun = check;
     if (effStun) effStun->SetActive(check);
-    if (isStunBoom) {
-        if (effStun) {
-            effStun->SetActive(true);
-            effStun->transform()->SetLocalPosition(kBlastStunOffset);
-        }
-        return;
-    }
-    if (anim) anim->SetSpeed(check ? 0.0f : 1.0f);
-    if (effStun) effStun->transform()->SetLocalPosition(kStunOffset);
+    ShowStunKind(check, isStunBoom);
 }
 
 engine::Coroutine Enemy::StunTimer() {

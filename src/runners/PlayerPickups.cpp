@@ -18,16 +18,8 @@ constexpr float kStunSeconds = 2.0f;
 constexpr float kMudSpeedFactor = 0.3f;
 // At or below this fill the bar is taken as empty and hidden.
 constexpr float kEmptyBarFill = 0.01f;
-constexpr engine::Vector3 kBlastStunOffset{0, 0.1f, -0.15f};
-constexpr engine::Vector3 kStunOffset{0, 0.3f, 0};
 
 constexpr std::string_view kHurtFlashState = "attacked";
-
-// Mud slows only while its own mesh shows.
-bool MudShows(const engine::Collider* zone) {
-    const auto* mesh = zone->gameObject()->GetComponent<engine::MeshRenderer>();
-    return mesh && mesh->enabled();
-}
 
 }  // namespace
 
@@ -148,15 +140,7 @@ void PlayerController::Stun(bool check, bool isStunBoom) {
     if (effStun) effStun->SetActive(check);
     _isStun = check;
     _lockMove = check;
-    if (isStunBoom) {
-        if (effStun) {
-            effStun->SetActive(true);
-            effStun->transform()->SetLocalPosition(kBlastStunOffset);
-        }
-    } else {
-        if (anim) anim->SetSpeed(check ? 0.0f : 1.0f);
-        if (effStun) effStun->transform()->SetLocalPosition(kStunOffset);
-    }
+    ShowStunKind(check, isStunBoom);
     _isMove = !check;
     _isJoystick = !check;
 }

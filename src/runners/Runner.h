@@ -142,6 +142,11 @@ protected:
     // `clipName` at `normalizedTime` (no clip: the copy keeps its default pose) where the runner
     // stands now.
     void LeaveGhost(int idCharacter, std::string_view clipName, float normalizedTime);
+    // The stun's look: a bomb stun shows effStun behind the head and lets the blast pose play;
+    // any other stun freezes the animation while `check` and shows effStun above the head.
+    void ShowStunKind(bool check, bool isStunBoom);
+    // Mud slows only while the zone's own mesh shows.
+    static bool MudShows(const engine::Collider* zone);
     // Sets fillHp from the hit points and tweens the bar's fill to it over 0.2 s.
     void TweenHpFill();
     // Sets the bar full at once.

@@ -3,6 +3,7 @@
 #include "map/Item.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Renderers.h"
 #include "platform/schedule/Coroutine.h"
 #include "platform/ui/UiTweens.h"
 #include "runners/Runner.h"
@@ -22,6 +23,8 @@ constexpr float kHealEffectSeconds = 1.5f;
 constexpr float kShieldSeconds = 3.0f;
 constexpr float kBarTweenSeconds = 0.2f;
 constexpr float kBlastPush = 100.0f;
+constexpr engine::Vector3 kBlastStunOffset{0, 0.1f, -0.15f};
+constexpr engine::Vector3 kStunOffset{0, 0.3f, 0};
 
 constexpr std::string_view kHiddenFlag = "hiden";
 constexpr std::string_view kJumpPadTrigger = "jump";
@@ -133,6 +136,23 @@ void Runner::PushOut() {
         rig->AddForce(engine::Vector3::back() * kBlastPush, engine::ForceMode::Force);
     }
     Stun(true, true);
+}
+
+void Runner::ShowStunKind(bool check, bool isStunBoom) {
+    if (isStunBoom) {
+        if (effStun) {
+            effStun->SetActive(true);
+            effStun->transform()->SetLocalPosition(kBlastStunOffset);
+        }
+        return;
+    }
+    if (anim) anim->SetSpeed(check ? 0.0f : 1.0f);
+    if (effStun) effStun->transform()->SetLocalPosition(kStunOffset);
+}
+
+bool Runner::MudShows(const engine::Collider* zone) {
+    const auto* mesh = zone->gameObject()->GetComponent<engine::MeshRenderer>();
+    return mesh && mesh->enabled();
 }
 
 void Runner::TweenHpFill() {

@@ -59,7 +59,9 @@ void BuildLighting() {
 
 }  // namespace
 
-void BuildGameScene() {
+std::filesystem::path ShippedMapsDir() { return std::filesystem::path(VAULTER_ASSET_DIR) / "maps"; }
+
+void BuildGameScene(const std::filesystem::path& mapsDir) {
     GameLayers::Register();
     BuildLighting();
     BuildMusic();
@@ -94,7 +96,7 @@ void BuildGameScene() {
     manager->materialGround = std::make_shared<engine::Material>();
     // Maps share the themed materials, so GameManager's theming reaches every wall.
     const MapMaterials materials{manager->materialMap, manager->materialAlpha, manager->materialGround};
-    for (GameObject* map : LoadMaps(std::filesystem::path(VAULTER_ASSET_DIR) / "maps", kMapCount, materials)) {
+    for (GameObject* map : LoadMaps(mapsDir, kMapCount, materials)) {
         manager->maps.emplace_back(map);
     }
     FillGameManagerTemplates(*manager);

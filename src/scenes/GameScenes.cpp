@@ -6,7 +6,7 @@
 
 void RegisterGameScenes(engine::World& world) {
     world.scenes().Register(0, BuildLoadingScene);
-    world.scenes().Register(1, BuildGameScene);
+    world.scenes().Register(1, [] { BuildGameScene(); });
 }
 
 void StartGame(engine::World& world) {

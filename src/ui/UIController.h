@@ -21,7 +21,14 @@ public:
     float tempTimePlay = 0.0f;  // the level's full time: the bar's 100 %
     bool _isTime = false;       // the timer may run; set by the map set-up
 
+    void OnEnable() override;
     void Update() override;
+
+    // Main screen: refreshes what depends on saved progress a moment after the UI shows.
+    void showUiUpdate();
+    // Turns the three saved upgrade levels into the player's stored stats (hit points, damage,
+    // booster percentage), which the runners read when a level starts.
+    void ShowItemUpgrade();
 
     // Start of a level: the mission pose, the camera zoom-out, then GameManager.GameStart.
     void GameStart();

@@ -26,7 +26,7 @@ TEST(SteeringPolicy, NearestTargetIsMeasuredOnTheGround) {
     EXPECT_EQ(NearestOnGround(player, gems), 1u);
 }
 
-TEST(SteeringPolicy, GemHeadingRunsStraightUnlessAChaserIsClose) {
+TEST(SteeringPolicy, HeadingRunsStraightUnlessAChaserIsClose) {
     const Vector3 player{0, 0, 0};
     const Vector3 gem{0, 0.3f, 2.0f};
     struct Case {
@@ -40,14 +40,14 @@ TEST(SteeringPolicy, GemHeadingRunsStraightUnlessAChaserIsClose) {
     };
     for (const Case& c : straight) {
         SCOPED_TRACE(c.what);
-        const Vector3 heading = GemHeading(player, gem, c.chasers);
+        const Vector3 heading = HeadingTo(player, gem, c.chasers);
         EXPECT_NEAR(heading.x, 0.0f, 1e-4f);
         EXPECT_NEAR(heading.z, 1.0f, 1e-4f);
     }
 
     // A chaser to the right bends the heading left, and more the closer it is.
-    const Vector3 nearTurn = GemHeading(player, gem, std::vector<Vector3>{{0.2f, 0, 0}});
-    const Vector3 farTurn = GemHeading(player, gem, std::vector<Vector3>{{0.5f, 0, 0}});
+    const Vector3 nearTurn = HeadingTo(player, gem, std::vector<Vector3>{{0.2f, 0, 0}});
+    const Vector3 farTurn = HeadingTo(player, gem, std::vector<Vector3>{{0.5f, 0, 0}});
     ExpectUnitOnGround(nearTurn);
     EXPECT_LT(nearTurn.x, farTurn.x);
     EXPECT_LT(farTurn.x, 0.0f);
@@ -58,17 +58,17 @@ TEST(SteeringPolicy, ChaserDeadAheadIsGoneAroundNotRunInto) {
     const Vector3 gem{0, 0, 2.0f};
     for (const float ahead : {0.05f, 0.225f, 0.4f}) {
         SCOPED_TRACE(ahead);
-        const Vector3 heading = GemHeading(player, gem, std::vector<Vector3>{{0, 0, ahead}});
+        const Vector3 heading = HeadingTo(player, gem, std::vector<Vector3>{{0, 0, ahead}});
         ExpectUnitOnGround(heading);
         EXPECT_LT(Vector3::Dot(heading, {0, 0, 1}), 0.9f) << "still heads into the chaser";
     }
 }
 
-TEST(SteeringPolicy, CatchHeadingAimsAtTheHuntedOnTheGround) {
-    const Vector3 heading = CatchHeading({1, 0, 1}, {1, 0.5f, -2});
+TEST(SteeringPolicy, HeadingIsOnTheGroundEvenStandingOnTheGoal) {
+    const Vector3 heading = HeadingTo({1, 0, 1}, {1, 0.5f, -2}, {});
     ExpectUnitOnGround(heading);
     EXPECT_NEAR(heading.z, -1.0f, 1e-4f);
-    ExpectUnitOnGround(CatchHeading({1, 0, 1}, {1, 0.3f, 1}));  // standing on it: still a heading
+    ExpectUnitOnGround(HeadingTo({1, 0, 1}, {1, 0.3f, 1}, {}));
 }
 
 TEST(SteeringPolicy, SidewaysIsAQuarterTurn) {

@@ -45,7 +45,7 @@ TEST_P(EnemyBoostCycles, LastAsManyCyclesAsThePlayersBoosterAllows) {
 
 INSTANTIATE_TEST_SUITE_P(Boosters, EnemyBoostCycles,
                          ::testing::Values(CycleCase{0, 1}, CycleCase{99, 1}, CycleCase{100, 51}, CycleCase{199, 51}),
-                         [](const auto& info) { return "Booster" + std::to_string(info.param.booster); });
+                         [](const auto& caseInfo) { return "Booster" + std::to_string(caseInfo.param.booster); });
 
 TEST_F(EnemyBoost, AChasersBoostIsHalfAsFastAgainAndEndsBackAtItsSpeed) {
     Enemy& enemy = RampedChaser();

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChaseCase{"FarAlongX", {0.3f, 0, 0}, "Player", 90, false},
                       ChaseCase{"FarAlongZ", {0.05f, 0, -0.3f}, "Player", 170.54f, false},
                       ChaseCase{"InReachButNotThePlayer", {0.04f, 0, 0.04f}, "enermy", 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EnemyDecisions, ChaserWithoutARunnerRunsOnAlongItsFacing) {
     Enemy& enemy = Setup({}, kPlayerAway, false);
@@ -99,7 +99,9 @@ TEST_F(EnemyDecisions, ChaserRampsFromRestByOneFrameTimeEveryTenthOfASecond) {
         Frames(1);
         if (enemy.speed == last) continue;
         EXPECT_GE(frame - lastStepFrame, 5) << "steps come no faster than every 0.1 s";
-        if (enemy.isBeginRun) EXPECT_NEAR(enemy.speed - last, kFrame, 1e-5f);
+        if (enemy.isBeginRun) {
+            EXPECT_NEAR(enemy.speed - last, kFrame, 1e-5f);
+        }
         last = enemy.speed;
         lastStepFrame = frame;
         if (++steps == 10) {
@@ -165,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{-2, 0, -1}, {2, 0, 2}, {2, 0, 0.5f}, {-2, 0, 0}, {0, 0, 3}},
                    {false, true, true, false, true},
                    4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EnemyDecisions, WithNothingAvailableTheHuntedEnemyPicksAnyHolderAndReTargetsOnlyOnArrival) {
     Enemy& enemy = Setup({}, {-3, 0, -3}, true);
@@ -236,6 +238,6 @@ INSTANTIATE_TEST_SUITE_P(Players, HuntedFlight,
                          ::testing::Values(FleeCase{"Close", {0.5f, 0, 0}, false, true},
                                            FleeCase{"CloseButInvisible", {0.5f, 0, 0}, true, false},
                                            FleeCase{"NotCloseEnough", {0.75f, 0, 0}, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

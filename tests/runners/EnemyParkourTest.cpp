@@ -46,7 +46,7 @@ TEST_P(EnemySlide, SlidesAtClimbingSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Roles, EnemySlide,
                          ::testing::Values(SlideCase{"Chaser", false, true}, SlideCase{"Hunted", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EnemyParkour, ClimbsAWallItRunsIntoEvenDuringAnAction) {
     Enemy& enemy = RunningEnemy(true);

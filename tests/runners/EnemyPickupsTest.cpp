@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ZoneCase{"Ice", "item_ice_attack", false, true},
                       ZoneCase{"ElectricWithItsOwnAuraShowing", "item_electric_attack", true, true},
                       ZoneCase{"BombBlast", "item_boom_attack", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct EndCase {
     const char* name;
@@ -122,7 +122,7 @@ TEST_P(EnemyStunAtTheEnd, AStunRunningWhenTheLevelEndsIsNeverLifted) {
 INSTANTIATE_TEST_SUITE_P(Endings, EnemyStunAtTheEnd,
                          ::testing::Values(EndCase{"Won", true, RunnerAnimator::State::Lose},
                                            EndCase{"Lost", false, RunnerAnimator::State::Win}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EnemyPickups, AChaserSlowsInShowingMudOnceItsRampIsDone) {
     Enemy& enemy = Setup({}, kPlayerAway, false);

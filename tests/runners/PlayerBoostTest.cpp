@@ -165,4 +165,4 @@ TEST_P(PlayerInvisible, InvisibilitySwapsTheLookForThreeSecondsAndHidesOnlyARunn
 
 INSTANTIATE_TEST_SUITE_P(Roles, PlayerInvisible,
                          ::testing::Values(InvisibleCase{"Runner", false}, InvisibleCase{"Chaser", true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });

@@ -132,7 +132,7 @@ TEST_P(PlayerRole, TheMissionSetsTheIdlePoseTheSpeedTheBarAndTheArrows) {
 INSTANTIATE_TEST_SUITE_P(Missions, PlayerRole,
                          ::testing::Values(RoleCase{"Runner", false, "Idle_Runmode"},
                                            RoleCase{"Chaser", true, "Idle_chasemode"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST_P(PlayerEndPose, AnEndPoseStopsTheRunnerAndPlaysOnceWhenAskedTwice) {
 INSTANTIATE_TEST_SUITE_P(Poses, PlayerEndPose,
                          ::testing::Values(PoseCase{"Win", &PlayerController::playAnimWin},
                                            PoseCase{"Lose", &PlayerController::playAnimDie}),
-                         [](const auto& info) { return std::string(info.param.state); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.state); });
 
 namespace {
 
@@ -202,4 +202,4 @@ TEST_P(PlayerContinue, AContinueRevivesTheRunnerWithFullHitPointsButNotTheChaser
 
 INSTANTIATE_TEST_SUITE_P(Missions, PlayerContinue,
                          ::testing::Values(RoleCase{"Runner", false, ""}, RoleCase{"Chaser", true, ""}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });

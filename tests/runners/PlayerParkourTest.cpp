@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseCase{"PointerReleased", 0.5f, 0.5f, true, 0, 0, true},
                       ReleaseCase{"SavedZeroStaysAtZero", 0.0f, 0.5f, false, 0.0f, 0.5f, false},
                       ReleaseCase{"SavedZeroTurnsPositive", 0.0f, 0.5f, false, 0.3f, 0.5f, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST_F(PlayerParkour, AJumpDownFromHalfAUnitOrMoreIsAHighJumpThatRolls) {
     struct Case {
@@ -210,7 +210,7 @@ TEST_P(PlayerParkourZone, EnteringAZoneStartsItsAction) {
 INSTANTIATE_TEST_SUITE_P(Zones, PlayerParkourZone,
                          ::testing::Values(ZoneCase{"jump", StatePlayer::Jump, 2.5f},
                                            ZoneCase{"slide", StatePlayer::Run, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.tag); });
 
 namespace {
 
@@ -249,7 +249,7 @@ TEST_P(PlayerJumpDown, RunningOffAWallTopJumpsDownAndLandsRunning) {
 
 INSTANTIATE_TEST_SUITE_P(JumpDown, PlayerJumpDown,
                          ::testing::Values(DropCase{"LowWall", 0.3f, false}, DropCase{"HighWall", 0.6f, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST_F(PlayerParkour, WithoutEndActionTheRunnerNeitherLandsNorSteers) {
     MakePlayer({0, 0.3f, 0});

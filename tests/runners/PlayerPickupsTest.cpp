@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Blast, PlayerBlast,
                          ::testing::Values(BlastCase{"RunnerKnockedOut", false, 60, 1, true},
                                            BlastCase{"RunnerHurt", false, 100, 25, false},
                                            BlastCase{"ChaserUnhurt", true, 100, 100, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 namespace {
 
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, PlayerAttackZone,
                                            ZoneCase{"Electric", "item_electric_attack", false, true},
                                            ZoneCase{"ElectricAgainstOwnAura", "item_electric_attack", true, false},
                                            ZoneCase{"OtherTag", "boundMove", false, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST_F(PlayerPickups, AStunOutsideTheBoundsChangesNothing) {
     Playing();
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Gems, PlayerGems,
                          ::testing::Values(GemCase{"RunnerLastGem", false, 1, true, 1, 0},
                                            GemCase{"RunnerOneOfTwo", false, 2, false, 2, 1},
                                            GemCase{"ChaserOneOfTwo", true, 2, false, 1, 2}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST_F(PlayerPickups, TakenItemsComeBackAfterTheCooldownButGemsNever) {
     MakePlayer();

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Steering, PlayerSteeringBlocked,
                          ::testing::Values(BlockedCase{"ActionWhileMoving", false, true, true, true},
                                            BlockedCase{"ActionWhileStill", false, true, false, false},
                                            BlockedCase{"ClimbWhileStill", true, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST_F(PlayerSteering, TheMovementLockStopsAdvancingButNotTurning) {
     RunningPlayer();
@@ -232,4 +232,4 @@ INSTANTIATE_TEST_SUITE_P(Steering, PlayerChaserContact,
                          ::testing::Values(ContactCase{"InReach", 0.07f, false, true, 0.6f},
                                            ContactCase{"InReachWhileBoosting", 0.07f, true, true, 2.0f},
                                            ContactCase{"OutOfReach", 0.09f, false, false, 2.0f}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
