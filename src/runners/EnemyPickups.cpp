@@ -93,13 +93,7 @@ engine::Coroutine Enemy::SelfRelease(ItemType type) {
 
 void Enemy::RespawnPickup(engine::GameObject* pickup, ItemType /*type*/) {
     // The hunted enemy puts back every kind, gems included.
-    const engine::GameObject* map = gameManager ? gameManager->getMapLevel() : nullptr;
-    MapSetup* mapSetup = map ? map->GetComponent<MapSetup>() : nullptr;
-    if (!mapSetup) {
-        engine::Log::Info("Enemy: no active map with a MapSetup; {} is not placed again", pickup->name());
-        return;
-    }
-    mapSetup->PoolItem(pickup);
+    if (MapSetup* setup = CurrentMapSetup()) setup->PoolItem(pickup);
 }
 
 void Enemy::Attacked(int dame) {

@@ -100,13 +100,7 @@ void PlayerController::TakeGem(engine::GameObject* pickup) {
 void PlayerController::RespawnPickup(engine::GameObject* pickup, ItemType type) {
     // Collected gems never come back.
     if (type == ItemType::Diamond) return;
-    const engine::GameObject* level = gameManager ? gameManager->getMapLevel() : nullptr;
-    MapSetup* setup = level ? level->GetComponent<MapSetup>() : nullptr;
-    if (!setup) {
-        engine::Log::Info("PlayerController: no MapSetup on the current map; {} is not respawned", pickup->name());
-        return;
-    }
-    setup->DelayPoolItem(pickup);
+    if (MapSetup* setup = CurrentMapSetup()) setup->DelayPoolItem(pickup);
 }
 
 void PlayerController::Attacked(int dame) {

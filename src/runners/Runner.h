@@ -20,6 +20,7 @@
 #include <string_view>
 
 class GameManager;
+class MapSetup;
 
 class Runner : public engine::Component, public IAnimation {
 public:
@@ -133,6 +134,8 @@ protected:
     // After the effect: holder fades and hides, eatItem, RespawnPickup, the pickup flash.
     void DisposePickup(engine::GameObject* pickup, ItemType type);
     virtual void RespawnPickup(engine::GameObject* pickup, ItemType type) = 0;
+    // The active map's set-up, which places pickups again; null (logged) when there is none.
+    MapSetup* CurrentMapSetup() const;
     virtual void FillAmountHp() = 0;
     virtual void JumpItem() = 0;
     // Shows `effect` now and hides it `seconds` later.

@@ -1,6 +1,7 @@
 // Pickup effects and blows both runners share, and the hit-point bar's fill.
 #include "flow/GameManager.h"
 #include "map/Item.h"
+#include "map/MapSetup.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Renderers.h"
@@ -116,6 +117,13 @@ void Runner::DisposePickup(GameObject* pickup, ItemType type) {
     if (auto* item = pickup->GetComponent<Item>()) item->eatItem();
     RespawnPickup(pickup, type);
     if (gameManager) gameManager->PoolObject("eff_trigger", holder->transform()->position());
+}
+
+MapSetup* Runner::CurrentMapSetup() const {
+    const GameObject* map = gameManager ? gameManager->getMapLevel() : nullptr;
+    MapSetup* setup = map ? map->GetComponent<MapSetup>() : nullptr;
+    if (!setup) engine::Log::Info("{}: no active map with a MapSetup; the pickup is not placed again", gameObject()->name());
+    return setup;
 }
 
 void Runner::StunBombs(const engine::Vector3& /*posBoom*/) {

@@ -88,6 +88,8 @@ TEST(NavGrid, NoJumpIsPlannedOrSteeredThatLandsOutsideThePlayArea) {
     NavMap map = OpenField();
     const Bounds wall = Box(-0.5f, 1.3f, 0.5f, 1.5f, 0.3f);
     map.walls.push_back(wall);
+    // Off this one's north edge a jump lands inside, but the longest ones carry past the margin.
+    map.walls.push_back(Box(-1.5f, 0.7f, -1.0f, 0.95f, 0.3f));
     const NavGrid grid(map);
 
     const std::vector<Vector3> path = grid.PathTo({0, 0, 1.0f}, {0, 0, 1.75f});
@@ -108,6 +110,7 @@ TEST(NavGrid, NoJumpIsPlannedOrSteeredThatLandsOutsideThePlayArea) {
         {"off its top back into the field", {0, 0.3f, 1.4f}, Heading(0, -1), true},
         {"hanging past its end, still on top", {0.53f, 0.3f, 1.45f}, Heading(0, 1), false},
         {"on the ground beside its end", {0.53f, 0, 1.45f}, Heading(0, 1), true},
+        {"off a top where a long jump carries too far", {-1.25f, 0.3f, 0.9f}, Heading(0, 1), false},
         {"straight out of the play area", {0, 0, -1.8f}, Heading(0, -1), false},
     };
     for (const Case& c : cases) {
