@@ -48,18 +48,18 @@ bool AnimationFunction::OnAnimationEvent(std::string_view name) {
 }
 
 void AnimationFunction::Update() {
-    if (!transformCircle) return;
+    if (!transformCircle || !transformCircle->gameObject()->activeInHierarchy()) return;
+    // Walls stand on the ground, so a wall under the runner is always nearer than the ground:
+    // the nearest hit of one ray against both layers is the wall whenever there is one.
     const engine::Vector3 origin = transform()->position() + engine::Vector3::up() * kRayStartLift;
-    for (const engine::LayerMask mask : {layerGround, layerWall}) {
-        engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(origin, engine::Vector3::down(), kMarkerRayLength, mask, &hit,
-                                      engine::QueryTriggerInteraction::Ignore)) {
-            continue;
-        }
-        engine::Vector3 marker = transformCircle->position();
-        marker.y = hit.point.y + kMarkerLift;
-        transformCircle->SetPosition(marker);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, engine::Vector3::down(), kMarkerRayLength, layerGround | layerWall, &hit,
+                                  engine::QueryTriggerInteraction::Ignore)) {
+        return;
     }
+    engine::Vector3 marker = transformCircle->position();
+    marker.y = hit.point.y + kMarkerLift;
+    transformCircle->SetPosition(marker);
 }
 
 void AnimationFunction::ChangeNewPosition() {
