@@ -14,6 +14,7 @@
 #include "scenes/ThemeTextures.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/hud/GameHud.h"
+#include "scenes/hud/TapToPlay.h"
 #include "scenes/maps/GameLayers.h"
 #include "scenes/maps/MapLoader.h"
 #include "scenes/runners/EnemyRig.h"
@@ -69,6 +70,7 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
     auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
     const GameHud hud = BuildGameHud(*ui);
+    BuildTapToPlay(*hud.mainUICanvas);
 
     // The scene is built in one batch: every reference below is set before any Awake runs.
     GameObject* managerObject = GameObject::Create("GameManager");
