@@ -47,7 +47,12 @@ void AutoplayBot::Update() {
         return;
     }
     const engine::Vector3 at = player->transform()->position();
-    const NavGrid grid(ReadNavMap(*manager, *player));
+    const NavMap map = ReadNavMap(*manager, *player);
+    if (map.playArea.empty()) {
+        warn_("autoplay: map {} has no play area (no \"boundMove\" volume); the bot steers straight at its goals",
+              manager->idmap + 1);
+    }
+    const NavGrid grid(map);
     // With nothing to run to, keep clear of the edges.
     const Goal goal = ChooseGoal(*manager, at).value_or(Goal{nullptr, grid.Centre()});
     // Climbs, jumps and stuns are slow but are not being stuck.

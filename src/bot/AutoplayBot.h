@@ -1,10 +1,13 @@
 #pragma once
 // The autoplay bot's hands: while a level runs it steers the player with the on-screen joystick,
-// through Input like a finger. In the gem mission it runs to the nearest remaining gem, bending
-// away from close chasers; in a "Catch" level it runs at the hunted enemy. When it stops closing
-// in on its goal it detours sideways for a moment. It reads the scene and never writes game state.
+// through Input like a finger. In the gem mission it runs to the nearest remaining gem, in a
+// "Catch" level at the hunted enemy, along a path over the map (NavGrid) that keeps clear of
+// chasers and hazards; it bends away from chasers that come close, never steers into a jump that
+// would carry it out of the play area, and detours sideways for a moment when it stops closing in
+// on its goal. It reads the scene and never writes game state.
 #include "bot/JoystickFinger.h"
 #include "bot/StuckWatch.h"
+#include "platform/animation/WarnOnce.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
@@ -35,4 +38,5 @@ private:
     StuckWatch stuck_;
     const engine::GameObject* goalObject_ = nullptr;
     engine::Vector2 heldAxes_;  // the stick as the finger holds it
+    engine::WarnOnce warn_;
 };

@@ -36,7 +36,7 @@ void AutoplayDirector::Update() {
             break;
         case Phase::Ended:
             if (now - phaseSince_ >= kEndScreenSeconds + kEndScreenSettleSeconds) {
-                Record(manager->gameState == GameState::GameWin, manager->timeUp ? "time_up" : "unbloody");
+                Record();
                 Replay();
             }
             break;
@@ -68,19 +68,22 @@ void AutoplayDirector::PressPlay(GameManager& manager, float now) {
 
 void AutoplayDirector::WatchRun(const GameManager& manager, float now) {
     if (manager.gameState == GameState::GameWin || manager.gameState == GameState::GameOver) {
+        // The result as the level ended, whatever late calls do to the state afterwards.
+        current_.won = manager.gameState == GameState::GameWin;
+        current_.reason = current_.won ? "" : manager.timeUp ? "time_up" : "unbloody";
         EnterPhase(Phase::Ended, now);
         return;
     }
     if (now < cutOffAt_) return;
     engine::Log::Info("autoplay: run {} has not ended {:.0f} s after play was pressed; cut off and counted as lost",
                       current_.run, now - phaseSince_);
-    Record(false, "cut_off");
+    current_.won = false;
+    current_.reason = "cut_off";
+    Record();
     Replay();
 }
 
-void AutoplayDirector::Record(bool won, const std::string& reason) {
-    current_.won = won;
-    current_.reason = won ? "" : reason;
+void AutoplayDirector::Record() {
     current_.gems = Utils::DiamondGameplay;
     const UIController* ui = UIController::Instance();
     current_.secondsLeft = ui ? std::max(0, static_cast<int>(ui->timePlay)) : 0;

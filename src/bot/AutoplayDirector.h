@@ -37,8 +37,8 @@ private:
 
     void PressPlay(GameManager& manager, float now);
     void WatchRun(const GameManager& manager, float now);
-    // Completes the current summary with the run's own results; `reason` names a loss.
-    void Record(bool won, const std::string& reason);
+    // Completes the current summary, its result already set, with the run's gems and time left.
+    void Record();
     void Replay();
     void EnterPhase(Phase phase, float now);
 

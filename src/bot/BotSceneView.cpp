@@ -3,14 +3,14 @@
 #include "flow/GameManager.h"
 #include "map/Item.h"
 #include "platform/physics/Collider.h"
+#include "runners/ContactTags.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
 
 namespace {
 
-// Tags of the map's trigger zones.
+// The tag of the map's play-area volumes.
 constexpr std::string_view kPlayAreaTag = "boundMove";
-constexpr std::string_view kVaultTag = "jump";
 // Around a pickup that has no collider to measure.
 constexpr engine::Vector3 kPickupExtents{0.1f, 0.1f, 0.1f};
 
@@ -71,7 +71,7 @@ NavMap ReadNavMap(const GameManager& manager, const PlayerController& player) {
         const engine::GameObject& object = *collider->gameObject();
         if (collider->isTrigger()) {
             if (object.CompareTag(kPlayAreaTag)) map.playArea.push_back(collider->bounds());
-            if (object.CompareTag(kVaultTag)) map.vaults.push_back(collider->bounds());
+            if (object.CompareTag(ContactTag::Jump)) map.vaults.push_back(collider->bounds());
         } else if (collider->attachedRigidbody()) {
             continue;  // something that moves, not the layout
         } else if (player.layerWall.Contains(object.layer())) {
@@ -80,6 +80,7 @@ NavMap ReadNavMap(const GameManager& manager, const PlayerController& player) {
             map.blockers.push_back(collider->bounds());
         }
     }
+    map.chasers = ChaserPositions(manager);
     ForEachActivePickup(manager, [&](const engine::GameObject& pickup, ItemType type) {
         if (!IsHazard(type)) return;
         const auto* collider = pickup.GetComponent<engine::Collider>();

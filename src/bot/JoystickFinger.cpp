@@ -1,7 +1,6 @@
 #include "bot/JoystickFinger.h"
 
 #include "platform/input/Input.h"
-#include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiAffine.h"
@@ -57,22 +56,17 @@ void JoystickFinger::Lift() {
 bool JoystickFinger::Press(engine::Joystick& joystick) {
     auto* area = joystick.GetComponent<engine::RectTransform>();
     if (!area) {
-        if (!reportedUnpressable_) engine::Log::Info("autoplay: the joystick has no screen area; the bot cannot steer");
-        reportedUnpressable_ = true;
+        warn_("autoplay: the joystick has no screen area; the bot cannot steer");
         return false;
     }
     engine::UiSystem& ui = engine::UiSystem::For(engine::World::Current());
     const Vector2 point = ThumbPoint(ui, *area);
     const engine::GameObject* hit = ui.RaycastAt(point);
     if (!hit || hit->GetComponentInParent<engine::Joystick>() != &joystick) {
-        if (!reportedUnpressable_) {
-            engine::Log::Info("autoplay: the joystick's area is not the topmost target at ({}, {}); the bot cannot steer",
-                              point.x, point.y);
-        }
-        reportedUnpressable_ = true;
+        warn_("autoplay: the joystick's area is not the topmost target at ({}, {}); the bot cannot steer", point.x,
+              point.y);
         return false;
     }
-    reportedUnpressable_ = false;
     engine::Input::PointerDown(point);
     down_ = true;
     framesDown_ = 0;

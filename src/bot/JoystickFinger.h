@@ -2,6 +2,7 @@
 // A finger on the on-screen joystick, fed through Input exactly as a touch would be: it goes
 // down low in the stick's area (where the ring then appears) and, from the next frame on, drags
 // to the press point plus the wanted axes times most of the ring's radius.
+#include "platform/animation/WarnOnce.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/Joystick.h"
 
@@ -27,5 +28,5 @@ private:
     engine::Vector2 pressPoint_;
     engine::Vector2 lastPoint_;
     float radiusPixels_ = 0.0f;
-    bool reportedUnpressable_ = false;
+    engine::WarnOnce warn_;
 };

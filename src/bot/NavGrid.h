@@ -17,8 +17,14 @@ public:
     static constexpr float kEdgeMargin = 0.12f;
     // Walls lower than the wall-contact probe are not climbed; they stop a runner.
     static constexpr float kLowestClimbable = 0.18f;
-    // How far a jump off a wall top or a vault carries, at most.
-    static constexpr float kJumpCarry = 0.95f;
+    // How far a jump carries at most (a vault, the jump down off a wall top), and one from a top
+    // at least kHighJumpFrom high, which ends in a landing roll.
+    static constexpr float kJumpCarry = 0.9f;
+    static constexpr float kHighJumpCarry = 1.4f;
+    static constexpr float kHighJumpFrom = 0.5f;
+    // Seconds a path would rather run than pass right by a chaser, and how near counts.
+    static constexpr float kChaserCost = 8.0f;
+    static constexpr float kChaserReach = 1.0f;
     // Seconds a path would rather run than cross a hazard, and the berth it gives one.
     static constexpr float kHazardCost = 6.0f;
     static constexpr float kHazardBerth = 0.12f;
@@ -39,13 +45,16 @@ public:
     engine::Vector3 Centre() const;
     // Whether a point is inside the play area with the margin kept.
     bool IsSafe(const engine::Vector3& point) const;
+    // Whether a point is inside the play area at all: a jump's flight must stay there.
+    bool IsInPlayArea(const engine::Vector3& point) const;
 
 private:
-    enum class Kind : std::uint8_t { Open, Wall, Blocked, Outside, Vault };
+    enum class Kind : std::uint8_t { Open, Wall, Blocked, Outside };
     struct Cell {
         Kind kind = Kind::Outside;
-        float top = 0.0f;  // wall tops
-        bool hazard = false;
+        float top = 0.0f;    // wall tops
+        bool vault = false;  // in a "jump" zone: running in launches a vault, on the ground or a top
+        float penalty = 0.0f;  // seconds added for entering: hazards, chasers
     };
     struct Step {
         int to;
@@ -64,11 +73,20 @@ private:
     // Moves from `from`, which counts as on the ground when `onTheGround`.
     void StepsFrom(int from, bool onTheGround, std::vector<Step>& steps) const;
     std::optional<Step> Jump(int from, const engine::Vector3& direction, float extraCost) const;
+    // Whether a runner that goes on along `direction` comes to no harm, following up to
+    // `jumpsLeft` jumps: running on the ground from `at` (in `cell`), running on over the top of
+    // wall cell `cell` for `lookAhead`, or jumping from `from`.
+    bool GroundRunIsSafe(const engine::Vector3& at, int cell, const engine::Vector3& direction, int jumpsLeft) const;
+    bool TopRunIsSafe(int cell, const engine::Vector3& direction, int jumpsLeft, float lookAhead) const;
+    bool LandingIsSafe(int from, const engine::Vector3& direction, int jumpsLeft) const;
+    // The way a runner faces once it has squared up to the wall cell `wall`, coming from `from`.
+    engine::Vector3 SquaredUp(int from, int wall) const;
     const Cell& At(int index) const { return cells_[static_cast<size_t>(index)]; }
 
     engine::Vector3 origin_;  // the corner of cell 0 (lowest x and z)
     int columns_ = 0;         // along x
     int rows_ = 0;            // along z
     std::vector<Cell> cells_;
+    std::vector<engine::Bounds> playArea_;
     std::vector<engine::Bounds> safeArea_;
 };

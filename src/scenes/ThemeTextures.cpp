@@ -42,14 +42,19 @@ engine::TexturePtr BrickTexture(const Theme& theme) {
     return texture;
 }
 
-}  // namespace
-
-MapThemes BuildMapThemes() {
+MapThemes MakeMapThemes() {
     MapThemes themes;
     for (const Theme& theme : kThemes) {
         themes.textures.push_back(BrickTexture(theme));
         themes.ground.push_back(theme.ground);
         themes.sky.push_back(theme.sky);
     }
+    return themes;
+}
+
+}  // namespace
+
+MapThemes BuildMapThemes() {
+    static const MapThemes themes = MakeMapThemes();
     return themes;
 }

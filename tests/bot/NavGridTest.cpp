@@ -119,6 +119,17 @@ TEST(NavGrid, NoJumpIsPlannedOrSteeredThatLandsOutsideThePlayArea) {
     }
 }
 
+TEST(NavGrid, AJumpAcrossANotchOfThePlayAreaIsUnsafeThoughItLandsInside) {
+    // An L of two volumes: nothing where x > 0 and z > 0.
+    NavMap map;
+    map.playArea.push_back(Box(-2, -2, 0, 2, 1.6f));
+    map.playArea.push_back(Box(0, -2, 2, 0, 1.6f));
+    map.walls.push_back(Box(-0.4f, 0.3f, -0.1f, 0.7f, 0.3f));
+    const NavGrid grid(map);
+    EXPECT_FALSE(grid.IsSafeHeading({-0.2f, 0.3f, 0.5f}, Heading(1, -1)));
+    EXPECT_TRUE(grid.IsSafeHeading({-0.2f, 0.3f, 0.5f}, Heading(-1, -1)));
+}
+
 TEST(NavGrid, SafeHeadingNearTurnsOnlyWhatIsUnsafe) {
     NavMap map = OpenField();
     map.walls.push_back(Box(-0.5f, 1.3f, 0.5f, 1.5f, 0.3f));

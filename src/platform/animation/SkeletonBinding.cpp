@@ -27,10 +27,12 @@ void BindDepthFirst(const Transform& parent, const std::vector<std::string>& nam
 void SkeletonBinding::Clear() {
     bones_.clear();
     bound_ = false;
+    writtenState_ = nullptr;
 }
 
 std::vector<std::string> SkeletonBinding::Bind(const Transform& root, const std::vector<std::string>& names) {
     bones_.assign(names.size(), nullptr);
+    writtenState_ = nullptr;
     size_t missing = names.size();
     BindDepthFirst(root, names, bones_, missing);
     bound_ = true;
@@ -41,8 +43,18 @@ std::vector<std::string> SkeletonBinding::Bind(const Transform& root, const std:
     return notFound;
 }
 
-void SkeletonBinding::WritePose(const AnimatorState& state, double normalizedTime) const {
-    if (!state.clip) return;
+bool SkeletonBinding::StillHolds(const AnimatorState& state, double normalizedTime) const {
+    if (&state != writtenState_ || normalizedTime != writtenTime_) return false;
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        // A bone gone since is skipped by a write as well.
+        const Transform* bone = bones_[i].get();
+        if (writtenStamps_[i] != 0 && bone && bone->localStamp() != writtenStamps_[i]) return false;
+    }
+    return true;
+}
+
+void SkeletonBinding::WritePose(const AnimatorState& state, double normalizedTime) {
+    if (!state.clip || StillHolds(state, normalizedTime)) return;
     const double phase =
         state.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0, 1.0);
     const float seconds = static_cast<float>(phase) * state.clip->length();
@@ -55,6 +67,13 @@ void SkeletonBinding::WritePose(const AnimatorState& state, double normalizedTim
         if (!track.rotation.empty()) bone->SetLocalRotation(track.RotationAt(seconds));
         if (!track.scale.empty()) bone->SetLocalScale(track.ScaleAt(seconds));
     }
+    writtenStamps_.assign(bones_.size(), 0);
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const size_t index = static_cast<size_t>(state.trackBones[i]);
+        if (const Transform* bone = bones_[index].get()) writtenStamps_[index] = bone->localStamp();
+    }
+    writtenState_ = &state;
+    writtenTime_ = normalizedTime;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,19 @@ public:
     // the names that were not found; their keys are skipped.
     std::vector<std::string> Bind(const Transform& root, const std::vector<std::string>& names);
     // Writes the state's clip at `normalizedTime` (a loop wraps, a one-shot holds its end).
-    void WritePose(const AnimatorState& state, double normalizedTime) const;
+    // When the last write was of the same state and time and no bone it wrote has been set since,
+    // the bones hold that pose already and are left alone: a frozen pose costs nothing.
+    void WritePose(const AnimatorState& state, double normalizedTime);
 
 private:
+    bool StillHolds(const AnimatorState& state, double normalizedTime) const;
+
     std::vector<Ref<Transform>> bones_;
     bool bound_ = false;
+    // The last write: its state and time, and each bone's local stamp after it (0: not written).
+    const AnimatorState* writtenState_ = nullptr;
+    double writtenTime_ = 0;
+    std::vector<std::uint64_t> writtenStamps_;
 };
 
 }  // namespace engine

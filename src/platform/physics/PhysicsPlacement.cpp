@@ -20,7 +20,8 @@ BodySlot* PhysicsWorld::OwnerOf(const Collider& collider) const {
     return body ? body->slot_ : nullptr;
 }
 
-void PhysicsWorld::PlacePending() {
+bool PhysicsWorld::PlacePending() {
+    const bool changed = ownersChanged_ || placementPending_;
     if (ownersChanged_) ReevaluateOwners();
     if (placementPending_) {
         for (auto& slot : colliders_) {
@@ -28,6 +29,7 @@ void PhysicsWorld::PlacePending() {
         }
     }
     ownersChanged_ = placementPending_ = false;
+    return changed;
 }
 
 void PhysicsWorld::ReevaluateOwners() {
@@ -49,6 +51,7 @@ void PhysicsWorld::Place(ColliderSlot& slot) {
     }
     // A bad pose is reported by the sync, which then keeps this stand-in.
     slot.lastPose = pose.IsFinite() ? pose : Pose{};
+    slot.syncedStamp.reset();
     if (slot.owner && !slot.trigger) {
         slot.owner->parts.push_back(&slot);
         slot.owner->partsDirty = true;

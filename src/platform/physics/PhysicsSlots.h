@@ -4,7 +4,9 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/Pose.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -51,6 +53,8 @@ struct ColliderSlot final : PhysicsActor {
     Vector3 lastScale;
     Pose lastPose;   // of the collider's object, as last given to Bullet
     Pose lastLocal;  // parts only: the shape's pose within the body
+    // The transform's world stamp when the sync last found it in step with the above.
+    std::optional<std::uint64_t> syncedStamp;
 };
 
 struct BodySlot final : PhysicsActor {
@@ -70,6 +74,8 @@ struct BodySlot final : PhysicsActor {
     bool partsDirty = false;
     bool badPoseLogged = false;
     Pose lastPose;  // of the body's object, as last given to or read from Bullet
+    // The transform's world stamp when lastPose was last matched against it.
+    std::optional<std::uint64_t> syncedStamp;
 };
 
 // A layer outside 0–31 counts as "Default".

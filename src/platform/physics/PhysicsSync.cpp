@@ -24,7 +24,11 @@ bool Usable(const Pose& pose, bool& logged, const GameObject& object) {
 }  // namespace
 
 void PhysicsWorld::SyncTransforms() {
-    PlacePending();
+    const bool placementChanged = PlacePending();
+    // Queries come in runs between moves; when no transform anywhere moved, nothing is out of step.
+    const std::uint64_t latest = Transform::latestWorldStamp();
+    if (!placementChanged && syncedWorldStamp_ == latest) return;
+    syncedWorldStamp_ = latest;
     for (auto& body : bodies_) SyncBody(*body);
     for (auto& slot : colliders_) SyncCollider(*slot);
     for (auto& body : bodies_) {
@@ -34,20 +38,29 @@ void PhysicsWorld::SyncTransforms() {
 
 // Kinematic bodies follow their transform; a dynamic one is teleported and keeps its velocity.
 void PhysicsWorld::SyncBody(BodySlot& body) {
-    const Pose pose = Pose::Of(*body.rigidbody->transform());
+    const Transform& transform = *body.rigidbody->transform();
+    const std::uint64_t stamp = transform.worldStamp();
+    if (body.syncedStamp == stamp) return;
+    body.syncedStamp = stamp;
+    const Pose pose = Pose::Of(transform);
     if (pose == body.lastPose || !Usable(pose, body.badPoseLogged, *body.rigidbody->gameObject())) return;
     body.proxy->Teleport(pose);
     body.lastPose = pose;
 }
 
+// A collider's stamp also changes when its body's transform moves (an ancestor or itself), so an
+// unchanged stamp leaves its pose within the body unchanged too.
 void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
     if (!slot.placed) return;
     const Transform& transform = *slot.collider->transform();
+    const std::uint64_t stamp = transform.worldStamp();
+    if (slot.syncedStamp == stamp) return;
     if (transform.lossyScale() != slot.lastScale) {
         Unplace(slot);
         Place(slot);
         return;
     }
+    slot.syncedStamp = stamp;
     if (slot.object) {
         const Pose pose = Pose::Of(transform);
         if (pose == slot.lastPose || !Usable(pose, slot.badPoseLogged, *slot.collider->gameObject())) return;
@@ -73,6 +86,7 @@ void PhysicsWorld::WriteBack(BodySlot& body) {
     // Round trips through Bullet's matrices would make a frozen rotation drift.
     if (!HasAll(rigidbody.constraints(), RigidbodyConstraints::FreezeRotation)) transform.SetRotation(pose.rotation);
     body.lastPose = Pose::Of(transform);
+    body.syncedStamp = transform.worldStamp();
 }
 
 }  // namespace engine

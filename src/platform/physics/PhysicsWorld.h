@@ -15,6 +15,7 @@
 #include "platform/physics/Pose.h"
 #include "platform/physics/RaycastHit.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -72,7 +73,8 @@ private:
     void CollectTriggerTouches();
 
     // Placement: which Bullet object each collider lives in (PhysicsPlacement.cpp).
-    void PlacePending();
+    // Returns whether placements or owners may have changed.
+    bool PlacePending();
     void Place(ColliderSlot& slot);
     void Unplace(ColliderSlot& slot);
     void RebuildParts(BodySlot& body);
@@ -97,6 +99,7 @@ private:
     std::vector<std::unique_ptr<BodySlot>> bodies_;
     bool placementPending_ = false;
     bool ownersChanged_ = false;
+    std::uint64_t syncedWorldStamp_ = 0;  // Transform::latestWorldStamp() at the last full sync
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/render/CameraRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/window/Screen.h"
 
@@ -7,15 +8,59 @@
 
 namespace engine {
 
-Camera* Camera::main() {
+namespace {
+CameraRegistry* CurrentRegistry() {
     World* world = World::CurrentOrNull();
-    if (!world) return nullptr;
-    for (GameObject* root : world->RootObjects()) {
+    return world ? &world->System<CameraRegistry>() : nullptr;
+}
+
+// What the scene walk below accepts: on a live hierarchy, not destroyed, tagged, active and enabled.
+bool CouldBeMain(Camera& camera) {
+    GameObject* object = camera.gameObject();
+    if (!object || object->transform()->root()->gameObject()->destroyed()) return false;
+    return !camera.destroyed() && camera.CompareTag("MainCamera") && camera.isActiveAndEnabled();
+}
+
+// Roots in creation order, each hierarchy depth-first: the first main camera in scene order.
+Camera* FirstMainInScene(const World& world) {
+    for (GameObject* root : world.RootObjects()) {
         for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
             if (camera->CompareTag("MainCamera") && camera->isActiveAndEnabled()) return camera;
         }
     }
     return nullptr;
+}
+}  // namespace
+
+Camera::Camera() : registry_(CurrentRegistry()) {
+    if (registry_) registry_->Add(*this);
+}
+
+Camera::Camera(const Camera& other)
+    : Cloneable(other),
+      fieldOfView(other.fieldOfView),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      backgroundColor(other.backgroundColor),
+      registry_(CurrentRegistry()) {
+    if (registry_) registry_->Add(*this);
+}
+
+Camera::~Camera() {
+    if (registry_) registry_->Remove(*this);
+}
+
+Camera* Camera::main() {
+    World* world = World::CurrentOrNull();
+    if (!world) return nullptr;
+    Camera* found = nullptr;
+    for (Camera* camera : world->System<CameraRegistry>().cameras()) {
+        if (!CouldBeMain(*camera)) continue;
+        // Only the scene order can tell several candidates apart; one is the answer as it is.
+        if (found) return FirstMainInScene(*world);
+        found = camera;
+    }
+    return found;
 }
 
 float Camera::aspect() const {

@@ -7,12 +7,19 @@
 
 namespace engine {
 
+class CameraRegistry;
+
 class Camera : public Cloneable<Camera> {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.01f;
     float farClipPlane = 100.0f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+
+    // Listed in the current world's CameraRegistry for as long as it lives.
+    Camera();
+    Camera(const Camera& other);
+    ~Camera() override;
 
     static Camera* main();
 
@@ -27,6 +34,9 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     // The viewport point in screen pixels (see Screen); z as above.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+
+private:
+    CameraRegistry* registry_ = nullptr;
 };
 
 }  // namespace engine

@@ -40,6 +40,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Destroy has taken effect (OnDestroy ran); the component is freed at the end of the frame.
+    bool destroyed() const { return destroyed_; }
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;

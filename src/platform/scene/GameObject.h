@@ -6,11 +6,30 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
 
 class World;
+
+namespace detail {
+// dynamic_cast<T*>, with a test of the exact type first: lookups mostly name the concrete type,
+// and for a final type that test is the whole answer. The address test is only a shortcut for
+// the hit; types are compared in full where a miss must be decided without dynamic_cast.
+template <typename T>
+T* ComponentAs(Component* component) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(component);
+    } else if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        if (&typeid(*component) == &typeid(T)) return static_cast<T*>(component);
+        return dynamic_cast<T*>(component);
+    }
+}
+}  // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -41,7 +60,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyed_) return t;
         }
         return nullptr;
     }
@@ -49,7 +68,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyed_) found.push_back(t);
         }
         return found;
     }

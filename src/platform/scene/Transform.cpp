@@ -11,24 +11,74 @@ Vector3 DivideScale(const Vector3& a, const Vector3& b) {
     auto safe = [](float n, float d) { return std::fabs(d) > 1e-12f ? n / d : 0.0f; };
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
+
+std::uint64_t g_latestWorldStamp = 0;
 }  // namespace
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+// ---- change tracking ---------------------------------------------------------------------------
+
+void Transform::LocalsChanged() {
+    ++localStamp_;
+    MarkMoved();
+}
+
+void Transform::MarkMoved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    worldStamp_ = ++g_latestWorldStamp;
+    for (Transform* child : children_) child->MarkMoved();
+}
+
+void Transform::RefreshWorld() const {
+    if (parent_) {
+        const WorldValues& up = parent_->world();
+        // The position goes through each ancestor's local values, as a point under the parent does.
+        world_ = {parent_->TransformPoint(localPosition_), (up.rotation * localRotation_).normalized(),
+                  Vector3::Scale(up.scale, localScale_)};
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldStale_ = false;
+}
+
+std::uint64_t Transform::worldStamp() const {
+    // Fresh values first: only a fresh transform takes a new stamp when it is next marked.
+    world();
+    return worldStamp_;
+}
+
+std::uint64_t Transform::latestWorldStamp() { return g_latestWorldStamp; }
+
+// ---- values ------------------------------------------------------------------------------------
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    LocalsChanged();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    LocalsChanged();
+}
+
+void Transform::SetLocalEulerAngles(const Vector3& e) {
+    localRotation_ = Quaternion::Euler(e);
+    LocalsChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    LocalsChanged();
+}
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    LocalsChanged();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    LocalsChanged();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -49,6 +99,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
+        LocalsChanged();
     } else {
         SetRotation(q * rotation());
     }
@@ -64,6 +115,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkMoved();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -76,10 +128,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    MarkMoved();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+        SetLocalScale(parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale);
     }
     if (gameObject() && wasActive != gameObject()->activeInHierarchy()) gameObject()->RefreshActivation();
 }

@@ -1,8 +1,13 @@
 #pragma once
 // Position, rotation and scale relative to the parent, with ordered children.
+//
+// World values are kept from one read to the next and worked out again only after the transform
+// or an ancestor changed, by the same arithmetic as a fresh computation, so a kept value is
+// bit-identical to a recomputed one.
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -19,23 +24,32 @@ public:
 
     // Local values.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(const Quaternion& q);
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s);
 
     // World values.
-    Vector3 position() const;
+    Vector3 position() const { return world().position; }
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return world().rotation; }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
     // Product of the scales up the hierarchy (exact without rotated, non-uniformly scaled parents).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return world().scale; }
+
+    // Change tracking for code that mirrors transforms elsewhere (physics, rendering): the stamp
+    // changes whenever the world values may have, through a local value or the parent of this
+    // transform or of an ancestor. An unchanged stamp means unchanged world values.
+    std::uint64_t worldStamp() const;
+    // The newest stamp of any transform: while it stays the same, no transform's stamp changed.
+    static std::uint64_t latestWorldStamp();
+    // Changes whenever a local value is set, even to the value it had; the parent plays no part.
+    std::uint64_t localStamp() const { return localStamp_; }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -64,13 +78,34 @@ public:
 
 private:
     friend class World;
+    struct WorldValues {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
     void DetachFromParent();
+    const WorldValues& world() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    // Call after a local value changed.
+    void LocalsChanged();
+    // Call after the world values may have changed (a local value or the parent).
+    void MarkMoved();
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // A stale transform's descendants are stale too, so marking stops at the first stale one;
+    // a refresh refreshes the ancestors first to keep it so.
+    mutable WorldValues world_;
+    mutable bool worldStale_ = true;
+    std::uint64_t worldStamp_ = 0;
+    std::uint64_t localStamp_ = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 #include "scenes/art/ShapeMeshes.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 namespace {
 
@@ -150,7 +153,15 @@ engine::MeshPtr Box() {
     static const MeshPtr mesh = MakeTiledBox({1, 1, 1}, 1.0f);
     return mesh;
 }
-engine::MeshPtr TiledBox(const engine::Vector3& size, float textureTile) { return MakeTiledBox(size, textureTile); }
+engine::MeshPtr TiledBox(const engine::Vector3& size, float textureTile) {
+    // Keyed by the floats' bits: an exact, total order, so only identical boxes are shared.
+    using Key = std::array<std::uint32_t, 4>;
+    static std::map<Key, MeshPtr> boxes;
+    MeshPtr& box = boxes[Key{std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y),
+                             std::bit_cast<std::uint32_t>(size.z), std::bit_cast<std::uint32_t>(textureTile)}];
+    if (!box) box = MakeTiledBox(size, textureTile);
+    return box;
+}
 
 engine::MeshPtr Sphere() {
     static const MeshPtr mesh = MakeSphere();

@@ -6,8 +6,9 @@
 namespace PrimitiveMeshes {
 
 engine::MeshPtr Box();       // 1 × 1 × 1
-// A new box of the given size whose texture repeats every `textureTile` units, so a themed
-// texture tiles at the same scale on boxes of every size.
+// A box of the given size whose texture repeats every `textureTile` units, so a themed texture
+// tiles at the same scale on boxes of every size. Like the unit meshes it is made once per size
+// and tile: maps are rebuilt on every level attempt from the same few wall sizes.
 engine::MeshPtr TiledBox(const engine::Vector3& size, float textureTile);
 engine::MeshPtr Sphere();    // diameter 1
 engine::MeshPtr Cylinder();  // diameter 1, height 1, along y

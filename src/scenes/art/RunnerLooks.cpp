@@ -34,17 +34,26 @@ Pieces HoodPieces() {
                  Gloves(Paint::Trim), Boots(Paint::Trim)});
 }
 
-}  // namespace
-
-RunnerLook PlayerLook() {
-    return {BaseBodyMesh(), PaletteMaterial("runner_body", BasePalette()), nullptr, nullptr, kPlayerRing};
-}
-
-RunnerLook EnemyLook() {
+RunnerLook MakeEnemyLook() {
     const PaletteColours paints = Repainted(BasePalette(), kEnemyPaints);
     const Pieces hood = HoodPieces();
     return {BaseBodyMesh(), PaletteMaterial("enemy_body", paints), AssembleFigure("enemy_hood", hood),
             PaletteMaterial("enemy_hood", paints), kEnemyRing};
+}
+
+}  // namespace
+
+// The game swaps these materials on the renderers but never changes them, so one look serves
+// every load of the scene.
+RunnerLook PlayerLook() {
+    static const RunnerLook look{BaseBodyMesh(), PaletteMaterial("runner_body", BasePalette()), nullptr, nullptr,
+                                 kPlayerRing};
+    return look;
+}
+
+RunnerLook EnemyLook() {
+    static const RunnerLook look = MakeEnemyLook();
+    return look;
 }
 
 }  // namespace Art

@@ -14,7 +14,8 @@
 
 namespace Art {
 
-// A runner's paints. The costume may be left empty for the game to dress later.
+// A runner's paints. The costume may be left empty for the game to dress later. The looks below
+// are made once: every call hands out the same meshes and materials, so never change them.
 struct RunnerLook {
     engine::MeshPtr bodyMesh;
     engine::MaterialPtr bodyMaterial;

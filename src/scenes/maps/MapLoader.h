@@ -1,5 +1,6 @@
 #pragma once
-// Map files to scene objects, with the fallback for a broken file.
+// Map files to scene objects, with the fallback for a broken file. A file is parsed again only
+// when its text has changed since it was last loaded, so a reload of the scene parses none.
 #include "scenes/maps/MapBuilder.h"
 
 #include <filesystem>

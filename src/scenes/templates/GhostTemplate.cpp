@@ -38,8 +38,11 @@ engine::GameObject* BuildGhostTemplate(DataCharacterPtr costumes, engine::Contro
     look->meshRendererBase->bones = bones;
     look->skinnedMeshCostume->bones = bones;
     look->meshRendererBase->sharedMesh = Art::BaseBodyMesh();
+    // The materials are the scene's own, as every ghost retextures the costume one to the costume
+    // it copies; the base palette never changes, so it is drawn once.
+    static const engine::TexturePtr basePalette = Art::PaletteTexture("GhostBase", Art::BasePalette());
     look->materialAlphaBase = Art::SolidMaterial("GhostBase", kGhostBase);
-    look->materialAlphaBase->mainTexture = Art::PaletteTexture("GhostBase", Art::BasePalette());
+    look->materialAlphaBase->mainTexture = basePalette;
     look->materialAlphaCostume = Art::SolidMaterial("GhostCostume", kGhostCostume);
     return ghost;
 }

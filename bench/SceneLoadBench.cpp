@@ -1,0 +1,121 @@
+// Loading scene 1 (menu, level, shop): every level attempt reloads it, so its reload cost is paid
+// once per run by the player's retries and the autoplay bot alike. Headless, no GL.
+//   SceneLoadFirst    the first load in a fresh process: each iteration runs in a child process
+//   SceneLoadReload   loading it again over itself, as a retry does (target: a few ms)
+// Both start from the loading scene, whose tables survive into scene 1, and cover tearing down
+// the previous scene, building the new one and its first frame (Awake and Start).
+#include "platform/remote/RemoteConfig.h"
+#include "platform/scene/World.h"
+#include "platform/storage/SettingsStore.h"
+#include "scenes/GameScenes.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kLoadingScene = 0;
+constexpr int kGameScene = 1;
+constexpr float kFrame = 1 / 60.0f;
+// Set in a child process of BM_SceneLoadFirst: where it writes the seconds its one load took.
+constexpr char kFirstLoadResultVariable[] = "VAULTER_BENCH_FIRST_LOAD_RESULT";
+
+struct SceneWorld {
+    SceneWorld() {
+        engine::PlayerPrefs::Use(store.get());
+        engine::RemoteConfig::Instance().Reset();
+        RegisterGameScenes(world);
+        Load(kLoadingScene);
+    }
+    ~SceneWorld() { engine::PlayerPrefs::Use(nullptr); }
+
+    void Load(int scene) {
+        world.scenes().LoadScene(scene);
+        world.scenes().ProcessPendingLoad();
+        world.Frame(kFrame);
+    }
+
+    // Seconds to replace the world's objects with scene 1 and run its first frame.
+    double LoadGameScene() {
+        const auto start = std::chrono::steady_clock::now();
+        Load(kGameScene);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
+    engine::World world;
+};
+
+// Runs this benchmark alone in a fresh copy of this process; the seconds its load took, or a
+// negative number if the child failed.
+double FirstLoadInChildSeconds() {
+    const std::string binary = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::filesystem::path resultFile =
+        std::filesystem::temp_directory_path() / ("vaulter-first-load-" + std::to_string(getpid()));
+    std::vector<std::string> args{binary, "--benchmark_filter=^BM_SceneLoadFirst/"};
+    std::vector<std::string> variables{std::string(kFirstLoadResultVariable) + "=" + resultFile.string()};
+    for (char** v = environ; *v; ++v) variables.emplace_back(*v);
+
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    const bool ran = posix_spawn(&pid, binary.c_str(), &quiet, nullptr, argv.data(), envp.data()) == 0 &&
+                     waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+
+    double seconds = -1;
+    if (ran) std::ifstream(resultFile) >> seconds;
+    std::filesystem::remove(resultFile);
+    return seconds;
+}
+
+void BM_SceneLoadFirst(benchmark::State& state) {
+    if (const char* resultFile = std::getenv(kFirstLoadResultVariable)) {
+        // In the child: its one cold load is the measurement; the loop is only the library's due.
+        SceneWorld scene;
+        std::ofstream(resultFile) << scene.LoadGameScene();
+        for (auto _ : state) {
+        }
+        return;
+    }
+    for (auto _ : state) {
+        const double seconds = FirstLoadInChildSeconds();
+        if (seconds < 0) {
+            state.SkipWithError("the child process did not load the scene");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_SceneLoadFirst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_SceneLoadReload(benchmark::State& state) {
+    SceneWorld scene;
+    scene.LoadGameScene();
+    for (auto _ : state) scene.LoadGameScene();
+}
+BENCHMARK(BM_SceneLoadReload)->Unit(benchmark::kMillisecond);
+
+}  // namespace

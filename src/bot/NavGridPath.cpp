@@ -1,0 +1,129 @@
+// Finding the way: the moves a runner can make from a cell, and the cheapest path over them.
+#include "bot/NavGrid.h"
+#include "bot/NavGridRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+using engine::Vector3;
+using namespace NavGridRules;
+
+namespace {
+
+// The eight moves between neighbouring cells; the first four are along the world axes.
+constexpr int kMoves[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+constexpr int kAxisMoves = 4;
+
+float ClimbCost(float height) { return std::max(height, 0.0f) / kClimbSpeed + kTopOutSeconds; }
+
+}  // namespace
+
+void NavGrid::StepsFrom(int from, bool onTheGround, std::vector<Step>& steps) const {
+    steps.clear();
+    const Cell& here = At(from);
+    const int row = from / columns_, column = from % columns_;
+    const auto kindAt = [&](int c, int r) {
+        return (c < 0 || r < 0 || c >= columns_ || r >= rows_) ? Kind::Outside : At(r * columns_ + c).kind;
+    };
+    // The top of a wall cell; other cells have none.
+    const auto topAt = [&](int c, int r) { return kindAt(c, r) == Kind::Wall ? At(r * columns_ + c).top : -1.0f; };
+    for (int move = 0; move < 8; ++move) {
+        const int dc = kMoves[move][0], dr = kMoves[move][1];
+        const int column2 = column + dc, row2 = row + dr;
+        const Kind kind = kindAt(column2, row2);
+        const bool diagonal = move >= kAxisMoves;
+        // No cutting corners: a diagonal move needs both cells beside it to be of its own kind.
+        if (diagonal && (kindAt(column + dc, row) != kind || kindAt(column, row + dr) != kind)) continue;
+        const Vector3 direction = Vector3{static_cast<float>(dc), 0.0f, static_cast<float>(dr)}.normalized();
+        const float length = (diagonal ? std::sqrt(2.0f) : 1.0f) * kCellSize;
+        const int to = row2 * columns_ + column2;
+        if (kind == Kind::Outside && onTheGround) continue;
+        // A jump from `launch`: a vault as the runner runs into a "jump" zone, on the ground or a
+        // top, or the jump down as it runs off a top's edge.
+        const auto jumpFrom = [&](int launch) {
+            const std::optional<Step> jump = Jump(launch, direction, length);
+            if (jump && LandingIsSafe(launch, direction, kChainedJumps)) steps.push_back(*jump);
+        };
+
+        if (onTheGround) {
+            if (kind == Kind::Open && At(to).vault) {
+                jumpFrom(to);
+            } else if (kind == Kind::Open) {
+                steps.push_back({to, length});
+            } else if (kind == Kind::Wall && !diagonal && kindAt(column2 + dr, row2 + dc) == Kind::Wall &&
+                       kindAt(column2 - dr, row2 - dc) == Kind::Wall &&
+                       TopRunIsSafe(to, direction, kChainedJumps, kTopOutCarry)) {
+                // A runner squares up to a wall before it climbs, so walls are met face on, and
+                // not at a corner, where the climb can end beside the top instead of on it; and
+                // only where running on over its top cannot end in a jump out of the play area.
+                steps.push_back({to, length + ClimbCost(At(to).top)});
+            }
+            continue;
+        }
+        // On a wall top: along it, up onto a higher one, or off it in a jump. Tops are narrow and a
+        // runner falls off them easily, so running along one costs more than on the ground.
+        const auto sameTop = [&](int c, int r) { return std::fabs(topAt(c, r) - here.top) <= kSameTop; };
+        if (kind == Kind::Wall && sameTop(column2, row2) &&
+            (!diagonal || (sameTop(column + dc, row) && sameTop(column, row + dr)))) {
+            if (At(to).vault) {
+                jumpFrom(to);
+            } else {
+                steps.push_back({to, length * kTopRunFactor});
+            }
+        } else if (kind == Kind::Wall && At(to).top > here.top) {
+            if (!diagonal) steps.push_back({to, length + ClimbCost(At(to).top - here.top)});
+        } else {
+            jumpFrom(from);
+        }
+    }
+}
+
+std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) const {
+    const std::optional<Standing> standing = StandingAt(from);
+    if (!standing) return {};
+    const int start = standing->cell;
+    const Vector3 goal{std::clamp(to.x, origin_.x, origin_.x + columns_ * kCellSize - 1e-3f), 0.0f,
+                       std::clamp(to.z, origin_.z, origin_.z + rows_ * kCellSize - 1e-3f)};
+    const int goalIndex = *IndexAt(goal);
+
+    const size_t count = cells_.size();
+    std::vector<float> cost(count, std::numeric_limits<float>::infinity());
+    std::vector<int> previous(count, -1);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    cost[static_cast<size_t>(start)] = 0.0f;
+    open.push({0.0f, start});
+
+    int best = start;
+    float bestDistance = (CenterOf(start) - goal).magnitude();
+    std::vector<Step> steps;
+    while (!open.empty()) {
+        const auto [spent, index] = open.top();
+        open.pop();
+        if (spent > cost[static_cast<size_t>(index)]) continue;
+        const float distance = (CenterOf(index) - goal).magnitude();
+        if (distance < bestDistance) {
+            best = index;
+            bestDistance = distance;
+        }
+        if (index == goalIndex) break;
+        const bool onTheGround = At(index).kind != Kind::Wall || (index == start && !standing->onTop);
+        StepsFrom(index, onTheGround, steps);
+        for (const Step& step : steps) {
+            const float reached = spent + step.cost + At(step.to).penalty;
+            if (reached < cost[static_cast<size_t>(step.to)]) {
+                cost[static_cast<size_t>(step.to)] = reached;
+                previous[static_cast<size_t>(step.to)] = index;
+                open.push({reached, step.to});
+            }
+        }
+    }
+
+    std::vector<Vector3> path;
+    for (int index = best; index != start; index = previous[static_cast<size_t>(index)]) path.push_back(CenterOf(index));
+    std::ranges::reverse(path);
+    if (path.empty() || best == goalIndex) path.push_back(goal);
+    return path;
+}
