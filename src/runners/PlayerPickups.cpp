@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
 #include "runners/PlayerController.h"
+#include "runners/AnimParameter.h"
 #include "runners/ContactTags.h"
 #include "runners/RunnerAnimatorNames.h"
 #include "ui/UIController.h"
@@ -152,6 +153,13 @@ engine::Coroutine PlayerController::StunTimer() {
     co_await engine::WaitForSeconds(kStunSeconds);
     _isAttackIce = false;
     _isAttackBoom = false;
-    if (_isLive && anim) anim->Play(RunnerAnimator::State::Run, 0, -1.0f);
+    if (_isLive && anim) {
+        anim->Play(RunnerAnimator::State::Run, 0, -1.0f);
+        // The run cuts off whatever jump the stun froze or the blast replaced, so that clip's
+        // ResetJump and EndAction never come: without them a runner stunned in the air would
+        // replay its jump and never land or steer again.
+        anim->SetInteger(AnimParameter::jump, 0);
+        isAction = false;
+    }
     Stun(false, false);
 }

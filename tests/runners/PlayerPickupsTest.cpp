@@ -4,6 +4,7 @@
 #include "map/Laser.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderers.h"
+#include "runners/AnimParameter.h"
 #include "runners/PlayerController.h"
 #include "runners/RunnerAnimatorNames.h"
 #include "runners/RunnerTestScene.h"
@@ -264,4 +265,25 @@ TEST_F(PlayerPickups, ALaserOnThePlayerForTenFramesTakesTwentyHitPoints) {
     const int before = player->HpPlayer;
     Frames(10);
     EXPECT_EQ(player->HpPlayer, before - 20);
+}
+
+TEST_F(PlayerPickups, AStunInTheAirEndsTheCutShortActionSoThePlayerLandsAndSteersAgain) {
+    Playing();
+    player->JumpOverWall();
+    Frames(6);  // past the clip's ResetJump: only its EndAction would end the action now
+    ASSERT_TRUE(player->isAction);
+    ASSERT_EQ(player->anim->GetInteger(AnimParameter::jump), 0);
+    ZoneOnPlayer("item_ice_attack");
+    Frames(1);
+    ASSERT_TRUE(player->_isStun);
+
+    RunFor(2.5f);
+    EXPECT_FALSE(player->_isStun);
+    EXPECT_FALSE(player->isAction);
+    EXPECT_FALSE(player->_isJump);
+    EXPECT_TRUE(player->checkAnimPlay(RunnerAnimator::State::Run));
+    const float yaw = player->transform()->eulerAngles().y;
+    PressStick(0.7f, -0.7f);
+    Frames(2);
+    EXPECT_GT(std::abs(player->transform()->eulerAngles().y - yaw), 45.0f);
 }

@@ -45,7 +45,9 @@ void BuildGround(const MapArea& ground, GameObject* root, const MapMaterials& ma
     MapSolidBox("Ground", root->transform(), slab, GameLayers::Ground, materials.ground);
     const MapBox apron{{0, -kGroundThickness - kApronDrop, 0},
                        {ground.width + 2 * kApron, kGroundThickness, ground.depth + 2 * kApron}};
-    MapScenery("Apron", root->transform(), apron, materials.ground);
+    // Solid too: a runner that jumps past the play area's edge lands on it instead of falling for
+    // good, and a chaser or the hunted runner steers back from there.
+    MapSolidBox("Apron", root->transform(), apron, GameLayers::Ground, materials.ground);
 }
 
 void AddReveal(GameObject* wall, const Vector3& size, const MapMaterials& materials) {
