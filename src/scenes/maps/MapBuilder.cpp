@@ -38,7 +38,9 @@ GameObject* Group(const char* name, GameObject* root) { return MapPointObject(na
 // Scenery ground around the playfield: the camera frames the player from behind and above, and
 // near an edge it would otherwise look past the ground into the sky.
 constexpr float kApron = 3.0f;
-constexpr float kApronDrop = 0.002f;  // just under the playfield, so the two never fight for pixels
+// A low step down from the playfield: the two never fight for pixels, and a point on the apron
+// never passes for one on the playfield.
+constexpr float kApronDrop = 0.06f;
 
 void BuildGround(const MapArea& ground, GameObject* root, const MapMaterials& materials) {
     const MapBox slab{{0, -kGroundThickness, 0}, {ground.width, kGroundThickness, ground.depth}};

@@ -54,7 +54,7 @@ TEST_F(MapLoader, BuildsCollidersOnTheirLayersWithTheirTags) {
     GameObject* root = Build(doc);
     ASSERT_NE(root, nullptr);
     const std::map<std::tuple<int, std::string, bool>, int> expected{
-        {{GameLayers::Ground, "Untagged", false}, 1},
+        {{GameLayers::Ground, "Untagged", false}, 2},  // the playfield and the apron around it
         {{GameLayers::Wall, "Untagged", false}, 3},
         {{GameLayers::Blocker, "Untagged", false}, 3},  // the unclimbable wall and the laser's two posts
         {{GameLayers::Zone, "boundMove", true}, 1},
