@@ -14,6 +14,9 @@ namespace {
 // Frames from the press until the player has seen it (input phase, then its LateUpdate).
 constexpr int kFramesToTakeHold = 2;
 
+// The map, its chasers and the path are read again this often: about one cell of running.
+constexpr float kReplanSeconds = 0.1f;
+
 // The runner steers at the path point this many cells ahead: enough to smooth the grid's steps.
 constexpr size_t kLookAheadCells = 2;
 
@@ -40,6 +43,7 @@ void AutoplayBot::Update() {
     if (!manager || !player || !ShouldSteer(*manager, *player)) {
         finger_.Lift();
         goalObject_ = nullptr;
+        grid_.reset();  // the next level may be on another map
         return;
     }
     if (PressFailed(*player)) {
@@ -47,17 +51,23 @@ void AutoplayBot::Update() {
         return;
     }
     const engine::Vector3 at = player->transform()->position();
-    const NavMap map = ReadNavMap(*manager, *player);
-    if (map.playArea.empty()) {
-        warn_("autoplay: map {} has no play area (no \"boundMove\" volume); the bot steers straight at its goals",
-              manager->idmap + 1);
+    const float now = engine::Time::time;
+    const bool replan = !grid_ || now - plannedAt_ >= kReplanSeconds;
+    if (replan) {
+        const NavMap map = ReadNavMap(*manager, *player);
+        if (map.playArea.empty()) {
+            warn_("autoplay: map {} has no play area (no \"boundMove\" volume); the bot steers straight at its goals",
+                  manager->idmap + 1);
+        }
+        grid_.emplace(map);
+        plannedAt_ = now;
     }
-    const NavGrid grid(map);
     // With nothing to run to, keep clear of the edges.
-    const Goal goal = ChooseGoal(*manager, at).value_or(Goal{nullptr, grid.Centre()});
+    const Goal goal = ChooseGoal(*manager, at).value_or(Goal{nullptr, grid_->Centre()});
+    if (replan || goal.object != goalObject_) path_ = grid_->PathTo(at, goal.position);
     // Climbs, jumps and stuns are slow but are not being stuck.
     const bool busy = player->isAction || player->leoTuong || player->endLeoTuong || player->_isJump || player->_isStun;
-    const engine::Vector2 axes = JoystickAxes(ChooseHeading(*manager, grid, at, goal, busy));
+    const engine::Vector2 axes = JoystickAxes(ChooseHeading(*manager, *grid_, at, goal, busy));
     // A climbing runner lets go of the wall when the stick swings across an axis: hold it still.
     if (!player->leoTuong || !finger_.down()) heldAxes_ = axes;
     finger_.Steer(*player->joystick, heldAxes_);
@@ -93,7 +103,7 @@ std::optional<AutoplayBot::Goal> AutoplayBot::ChooseGoal(const GameManager& mana
 engine::Vector3 AutoplayBot::ChooseHeading(const GameManager& manager, const NavGrid& grid,
                                            const engine::Vector3& player, const Goal& goal, bool busy) {
     const float now = engine::Time::time;
-    const std::vector<engine::Vector3> path = grid.PathTo(player, goal.position);
+    const std::vector<engine::Vector3>& path = path_;
     const engine::Vector3 aim = path.empty() ? goal.position : path[std::min(kLookAheadCells, path.size()) - 1];
     const float distance = path.empty() ? GroundDistance(player, goal.position) : PathLength(player, path);
     if (goal.object != goalObject_ || busy) {

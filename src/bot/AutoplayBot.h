@@ -6,14 +6,15 @@
 // would carry it out of the play area, and detours sideways for a moment when it stops closing in
 // on its goal. It reads the scene and never writes game state.
 #include "bot/JoystickFinger.h"
+#include "bot/NavGrid.h"
 #include "bot/StuckWatch.h"
 #include "platform/animation/WarnOnce.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
+#include <vector>
 
 class GameManager;
-class NavGrid;
 class PlayerController;
 
 class AutoplayBot final : public engine::Cloneable<AutoplayBot> {
@@ -33,6 +34,11 @@ private:
     std::optional<Goal> ChooseGoal(const GameManager& manager, const engine::Vector3& player) const;
     engine::Vector3 ChooseHeading(const GameManager& manager, const NavGrid& grid, const engine::Vector3& player,
                                   const Goal& goal, bool busy);
+
+    // The last plan: the map as it was then and the path to the goal.
+    std::optional<NavGrid> grid_;
+    std::vector<engine::Vector3> path_;
+    float plannedAt_ = 0.0f;
 
     JoystickFinger finger_;
     StuckWatch stuck_;
