@@ -12,20 +12,20 @@ namespace engine {
 
 int ValidLayer(int layer) { return LayerMask::IsValidLayer(layer) ? layer : 0; }
 
-ColliderSlot::ColliderSlot(Collider& c) : collider(&c) {}
+ColliderSlot::ColliderSlot(Collider& c) : collider(&c), transform(c.transform()) {}
 ColliderSlot::~ColliderSlot() = default;
 int ColliderSlot::layer() const { return ValidLayer(collider->gameObject()->layer()); }
 
-bool ColliderSlot::onBodyObject() const { return owner && collider->transform() == owner->rigidbody->transform(); }
+bool ColliderSlot::onBodyObject() const { return owner && transform == owner->transform; }
 
 Pose ColliderSlot::PoseWithin(const BodySlot& body) const {
-    const Transform& own = *collider->transform();
-    const Transform& bodyTransform = *body.rigidbody->transform();
+    const Transform& own = *transform;
+    const Transform& bodyTransform = *body.transform;
     if (&own == &bodyTransform) return shape.PlacedAt(Pose{});
     return Pose::Of(bodyTransform).Inverse() * shape.PlacedAt(Pose::Of(own));
 }
 
-BodySlot::BodySlot(Rigidbody& r) : rigidbody(&r) {}
+BodySlot::BodySlot(Rigidbody& r) : rigidbody(&r), transform(r.transform()) {}
 BodySlot::~BodySlot() = default;
 
 Collider* BodySlot::ColliderAt(int part) const {

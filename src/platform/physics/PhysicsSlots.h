@@ -15,6 +15,7 @@ class BulletBody;
 class BulletObject;
 class Collider;
 class Rigidbody;
+class Transform;
 struct BodySlot;
 
 struct PhysicsActor {
@@ -44,6 +45,7 @@ struct ColliderSlot final : PhysicsActor {
     bool onBodyObject() const;  // a part on the body's own object cannot move within it
 
     Collider* collider;
+    const Transform* transform;  // the collider's, kept at hand for the sync
     BodySlot* owner = nullptr;
     std::unique_ptr<BulletObject> object;
     bool placed = false;
@@ -68,6 +70,7 @@ struct BodySlot final : PhysicsActor {
     int layer() const override;
 
     Rigidbody* rigidbody;
+    const Transform* transform;  // the body's, kept at hand for the sync
     std::unique_ptr<BulletBody> proxy;
     // Compound children in order; a part that left since the last rebuild is null.
     std::vector<ColliderSlot*> parts;

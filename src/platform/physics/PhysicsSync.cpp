@@ -38,7 +38,7 @@ void PhysicsWorld::SyncTransforms() {
 
 // Kinematic bodies follow their transform; a dynamic one is teleported and keeps its velocity.
 void PhysicsWorld::SyncBody(BodySlot& body) {
-    const Transform& transform = *body.rigidbody->transform();
+    const Transform& transform = *body.transform;
     const std::uint64_t stamp = transform.worldStamp();
     if (body.syncedStamp == stamp) return;
     body.syncedStamp = stamp;
@@ -52,7 +52,7 @@ void PhysicsWorld::SyncBody(BodySlot& body) {
 // unchanged stamp leaves its pose within the body unchanged too.
 void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
     if (!slot.placed) return;
-    const Transform& transform = *slot.collider->transform();
+    const Transform& transform = *slot.transform;
     const std::uint64_t stamp = transform.worldStamp();
     if (slot.syncedStamp == stamp) return;
     if (transform.lossyScale() != slot.lastScale) {

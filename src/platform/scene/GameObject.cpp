@@ -4,6 +4,10 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_activityEpoch = 1;
+}  // namespace
+
 namespace detail {
 CloneScope*& CloneScope::Current() {
     thread_local CloneScope* current = nullptr;
@@ -21,17 +25,24 @@ GameObject* GameObject::CreateTemplate(std::string name) {
     return World::Current().NewObject(std::move(name), nullptr, true);
 }
 
+void GameObject::ActivityChanged() { ++g_activityEpoch; }
+
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        const GameObject* go = t->gameObject();
-        if (!go->activeSelf_ || go->isTemplate_) return false;
+    if (activityEpoch_ != g_activityEpoch) {
+        activeInHierarchy_ = true;
+        for (const Transform* t = transform_; t; t = t->parent()) {
+            const GameObject* go = t->gameObject();
+            if (!go->activeSelf_ || go->isTemplate_) activeInHierarchy_ = false;
+        }
+        activityEpoch_ = g_activityEpoch;
     }
-    return true;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ActivityChanged();
     RefreshActivation();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +60,8 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
-        for (auto& c : components_) {
+        for (size_t i = FirstCandidate<T>(); i < components_.size(); ++i) {
+            const auto& c = components_[i];
             if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyed_) return t;
         }
         return nullptr;
@@ -67,7 +69,8 @@ public:
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (auto& c : components_) {
+        for (size_t i = FirstCandidate<T>(); i < components_.size(); ++i) {
+            const auto& c = components_[i];
             if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyed_) found.push_back(t);
         }
         return found;
@@ -106,11 +109,21 @@ public:
     void RefreshActivation();
 
 private:
+    friend class Transform;
     friend class World;
     friend void DontDestroyOnLoad(GameObject* object);
     GameObject(World& world, std::string name);
 
+    // Call when an active or template flag or a parent changes: every kept activeInHierarchy
+    // is stale then. Such changes are rare next to the reads.
+    static void ActivityChanged();
+
     Component* Attach(std::unique_ptr<Component> component);
+    // The first component is always the Transform: a lookup of a type it cannot be starts after it.
+    template <typename T>
+    static constexpr size_t FirstCandidate() {
+        return std::is_base_of_v<T, Transform> ? 0 : 1;
+    }
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeSelf_) return;
@@ -126,6 +139,8 @@ private:
     bool isTemplate_ = false;
     bool destroyPending_ = false;
     bool surviveLoads_ = false;
+    mutable bool activeInHierarchy_ = false;
+    mutable std::uint64_t activityEpoch_ = 0;  // the epoch activeInHierarchy_ holds for; 0: none
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

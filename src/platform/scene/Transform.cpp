@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -13,6 +14,14 @@ Vector3 DivideScale(const Vector3& a, const Vector3& b) {
 }
 
 std::uint64_t g_latestWorldStamp = 0;
+
+// Stores `value`; false when the field held it bit for bit already, so nothing changed.
+template <typename Value>
+bool Assign(Value& field, const Value& value) {
+    if (std::memcmp(&field, &value, sizeof(Value)) == 0) return false;
+    field = value;
+    return true;
+}
 }  // namespace
 
 // ---- change tracking ---------------------------------------------------------------------------
@@ -41,44 +50,33 @@ void Transform::RefreshWorld() const {
     worldStale_ = false;
 }
 
-std::uint64_t Transform::worldStamp() const {
-    // Fresh values first: only a fresh transform takes a new stamp when it is next marked.
-    world();
-    return worldStamp_;
-}
-
 std::uint64_t Transform::latestWorldStamp() { return g_latestWorldStamp; }
 
 // ---- values ------------------------------------------------------------------------------------
 
 void Transform::SetLocalPosition(const Vector3& p) {
-    localPosition_ = p;
-    LocalsChanged();
+    if (Assign(localPosition_, p)) LocalsChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    localRotation_ = q.normalized();
-    LocalsChanged();
+    if (Assign(localRotation_, q.normalized())) LocalsChanged();
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& e) {
-    localRotation_ = Quaternion::Euler(e);
-    LocalsChanged();
+    if (Assign(localRotation_, Quaternion::Euler(e))) LocalsChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
-    localScale_ = s;
-    LocalsChanged();
+    if (Assign(localScale_, s)) LocalsChanged();
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    LocalsChanged();
+    if (Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p)) LocalsChanged();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
-    LocalsChanged();
+    const Quaternion local = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+    if (Assign(localRotation_, local)) LocalsChanged();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -98,8 +96,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * q).normalized();
-        LocalsChanged();
+        if (Assign(localRotation_, (localRotation_ * q).normalized())) LocalsChanged();
     } else {
         SetRotation(q * rotation());
     }
@@ -115,6 +112,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    GameObject::ActivityChanged();
     MarkMoved();
 }
 
@@ -128,6 +126,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    GameObject::ActivityChanged();
     MarkMoved();
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -45,10 +45,13 @@ public:
     // Change tracking for code that mirrors transforms elsewhere (physics, rendering): the stamp
     // changes whenever the world values may have, through a local value or the parent of this
     // transform or of an ancestor. An unchanged stamp means unchanged world values.
-    std::uint64_t worldStamp() const;
+    std::uint64_t worldStamp() const {
+        world();  // fresh values first: only a fresh transform takes a new stamp when next marked
+        return worldStamp_;
+    }
     // The newest stamp of any transform: while it stays the same, no transform's stamp changed.
     static std::uint64_t latestWorldStamp();
-    // Changes whenever a local value is set, even to the value it had; the parent plays no part.
+    // Changes whenever a local value changes; the parent plays no part.
     std::uint64_t localStamp() const { return localStamp_; }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -90,7 +93,7 @@ private:
         return world_;
     }
     void RefreshWorld() const;
-    // Call after a local value changed.
+    // Call after a local value changed (setting one to the bits it holds is no change).
     void LocalsChanged();
     // Call after the world values may have changed (a local value or the parent).
     void MarkMoved();

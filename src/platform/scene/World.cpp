@@ -47,6 +47,11 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return g_current; }
 
+size_t World::NewSystemIndex() {
+    static size_t next = 0;
+    return next++;
+}
+
 // ---- objects ---------------------------------------------------------------------------------
 
 GameObject* World::NewObject(std::string name, Transform* parent, bool isTemplate) {
@@ -54,6 +59,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool isTemplat
     GameObject* object = objects_.back().get();
     object->isTemplate_ = isTemplate;
     object->transform_ = static_cast<Transform*>(object->Attach(std::make_unique<Transform>()));
+    GameObject::ActivityChanged();  // the Transform's attachment read the activity without a transform
     if (parent) object->transform_->SetParent(parent, false);
     if (batchDepth_ > 0) {
         batchedObjects_.emplace_back(object);
@@ -88,6 +94,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent) {
         dst->tag_ = src.tag_;
         dst->layer_ = src.layer_;
         dst->activeSelf_ = src.activeSelf_;
+        GameObject::ActivityChanged();
         Transform* t = dst->transform_;
         t->localPosition_ = src.transform_->localPosition_;
         t->localRotation_ = src.transform_->localRotation_;

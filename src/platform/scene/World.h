@@ -13,8 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,9 +48,13 @@ public:
     // frame phase), made on first use and destroyed with the world after its objects.
     template <typename T>
     T& System() {
-        auto& slot = systems_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<T>(*this);
-        return static_cast<T&>(*slot);
+        const size_t index = SystemIndex<T>();
+        if (index >= systems_.size() || !systems_[index]) {
+            auto made = std::make_unique<T>(*this);  // its constructor may ask for other systems
+            if (index >= systems_.size()) systems_.resize(index + 1);
+            systems_[index] = std::move(made);
+        }
+        return static_cast<T&>(*systems_[index]);
     }
 
     SceneManager& scenes() { return scenes_; }
@@ -112,6 +114,14 @@ private:
         std::function<void()> run;
     };
 
+    // One number per system type, the same in every world: a lookup is an index, not a hash.
+    template <typename T>
+    static size_t SystemIndex() {
+        static const size_t index = NewSystemIndex();
+        return index;
+    }
+    static size_t NewSystemIndex();
+
     void RefreshComponent(Component* component, bool objectActive);
     void RunPendingStarts();
     void RunFixedSteps();
@@ -129,7 +139,7 @@ private:
     friend class SceneManager;
     void DestroyAllExceptSurvivors();
 
-    std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;  // by SystemIndex
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;       // awakened, in order of first activation
     std::vector<Ref<Component>> pendingStarts_;

@@ -96,6 +96,34 @@ TEST(AnimatorPose, LoopWrapsAndAFrozenAnimatorHoldsThePlayedPose) {
     ExpectNear(ghost.hips->localPosition(), {0, 0.75f, 0}, "frozen copy");
 }
 
+TEST(AnimatorPose, AFrozenPoseIsWrittenAgainOnlyAfterSomethingElseSetItsBones) {
+    World world;
+    Rig ghost = MakeRig();
+    auto* animator = ghost.model->AddComponent<Animator>(Playing(RunClip(), true));
+    animator->Play("S", 0, 2.75f);
+    animator->SetSpeed(0);
+    Frames(world, 1);
+    const std::uint64_t posed = ghost.hips->localStamp();
+    ghost.model->transform()->SetPosition({3, 0, 0});  // carrying the copy around is no reason to repose
+    Frames(world, 3);
+    EXPECT_EQ(ghost.hips->localStamp(), posed) << "nothing rewritten";
+
+    ghost.hips->SetLocalPosition({5, 5, 5});
+    ghost.armHand->SetLocalRotation(Quaternion::identity());
+    Frames(world, 1);
+    ExpectNear(ghost.hips->localPosition(), {0, 0.75f, 0}, "hips back in the frozen pose");
+    EXPECT_NEAR(Quaternion::Angle(ghost.armHand->localRotation(), Quaternion::Euler(67.5f, 0, 0)), 0, 0.01);
+
+    animator->Play("S", 0, 0.25f);
+    Frames(world, 1);
+    ExpectNear(ghost.hips->localPosition(), {0, 0.25f, 0}, "a new time is a new pose");
+    animator->SetEnabled(false);
+    ghost.hips->SetLocalPosition({5, 5, 5});
+    animator->SetEnabled(true);  // restarts at the default state's start
+    Frames(world, 1);
+    ExpectNear(ghost.hips->localPosition(), {0, 0, 0}, "restarted");
+}
+
 TEST(AnimatorPose, MissingBoneLogsOnceAndTheRestIsPosed) {
     World world;
     Log::Capture log;

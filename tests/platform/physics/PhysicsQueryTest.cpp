@@ -4,6 +4,8 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace engine;
 using namespace physics_test;
@@ -146,6 +148,39 @@ TEST_F(PhysicsQuery, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_TRUE(Physics::CheckSphere(probe, 0.01f, LayerMask::Layer(kWall)));
 }
 
+// Only the holder or the new parent moves; the wall's own transform is never touched.
+TEST_F(PhysicsQuery, QueriesSeeCollidersMovedThroughTheirHierarchy) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& holder, Transform& wall, Transform& elsewhere)> move;
+        Vector3 centre;  // of the wall afterwards
+    };
+    using T = Transform;
+    const std::vector<Case> cases = {
+        {"holder moved", [](T& holder, T&, T&) { holder.SetPosition({2, 0, 0}); }, {3.05f, 0.25f, 0}},
+        {"holder turned", [](T& holder, T&, T&) { holder.SetEulerAngles({0, 90, 0}); }, {0, 0.25f, -1.05f}},
+        {"holder scaled", [](T& holder, T&, T&) { holder.SetLocalScale({2, 1, 1}); }, {2.1f, 0.25f, 0}},
+        {"wall reparented", [](T&, T& wall, T& elsewhere) { wall.SetParent(&elsewhere, false); }, {1.05f, 0.25f, 3}},
+    };
+    const Vector3 before{1.05f, 0.25f, 0};
+    const LayerMask walls = LayerMask::Layer(kWall);
+    for (const Case& c : cases) {
+        Transform* holder = GameObject::Create("holder")->transform();
+        Transform* elsewhere = GameObject::Create("elsewhere")->transform();
+        elsewhere->SetPosition({0, 0, 3});
+        BoxCollider* wall = WallAtXOne();
+        wall->transform()->SetParent(holder);
+        ASSERT_TRUE(Physics::CheckSphere(before, 0.01f, walls)) << c.name;
+
+        c.move(*holder, *wall->transform(), *elsewhere);  // no step in between
+        EXPECT_TRUE(Physics::CheckSphere(c.centre, 0.01f, walls)) << c.name;
+        EXPECT_FALSE(Physics::CheckSphere(before, 0.01f, walls)) << c.name;
+        Destroy(holder->gameObject());
+        Destroy(elsewhere->gameObject());
+        Steps(1);
+    }
+}
+
 TEST_F(PhysicsQuery, HitOnAChildColliderNamesThatColliderAndItsBody) {
     Rigidbody* body = Runner("runner", {0, 0, 0});
     body->SetKinematic(true);
@@ -163,6 +198,11 @@ TEST_F(PhysicsQuery, HitOnAChildColliderNamesThatColliderAndItsBody) {
     const auto found = Physics::OverlapSphere({0.1f, 0.1f, 0}, 0.1f);
     EXPECT_TRUE(Contains(found, handBox));
     EXPECT_TRUE(Contains(found, body->GetComponent<CapsuleCollider>()));
+
+    hand->transform()->SetLocalPosition({-0.2f, 0.1f, 0});  // the part moves within its body
+    EXPECT_FALSE(Physics::Raycast({0.2f, 0.5f, 0}, {0, -1, 0}, 1, Physics::kAllLayers, &hit));
+    ASSERT_TRUE(Physics::Raycast({-0.2f, 0.5f, 0}, {0, -1, 0}, 1, Physics::kAllLayers, &hit));
+    EXPECT_EQ(hit.collider, handBox);
 }
 
 TEST_F(PhysicsQuery, BadArgumentsAreLoggedAndFindNothing) {

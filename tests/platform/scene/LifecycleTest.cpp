@@ -97,6 +97,29 @@ TEST_F(Lifecycle, ActiveInHierarchyFollowsEveryAncestor) {
     }
 }
 
+TEST_F(Lifecycle, ActiveInHierarchyFollowsReparentingAndClones) {
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* on = GameObject::Create("on");
+    GameObject* child = GameObject::Create("child", on->transform());
+    GameObject* grandchild = GameObject::Create("grandchild", child->transform());
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+
+    child->transform()->SetParent(off->transform());
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    child->transform()->SetParent(nullptr);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    child->transform()->SetParent(off->transform(), false);  // a root takes a parent
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    off->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+
+    grandchild->SetActive(false);
+    GameObject* copy = Instantiate(child);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_FALSE(copy->transform()->GetChild(0)->gameObject()->activeInHierarchy()) << "cloned inactive";
+}
+
 TEST_F(Lifecycle, DisabledComponentSkipsUpdatesButWakes) {
     auto* r = GameObject::Create("a")->AddComponent<Recorder>(&journal, "a");
     r->SetEnabled(false);
