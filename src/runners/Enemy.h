@@ -80,7 +80,9 @@ private:
     engine::Coroutine StartRamp();
     engine::Coroutine StunTimer();
     engine::Coroutine BoostRoutine();
+    // Takes the pickup, then heads for the next one.
     void ApplyPickup(engine::GameObject* pickup);
+    void ApplyOwnPickup(engine::GameObject* pickup, ItemType type) override;
 
     // Physics-step decisions of each role.
     void ChaseRunner();

@@ -57,21 +57,15 @@ void Enemy::OnTriggerExit(engine::Collider* other) {
 }
 
 void Enemy::ApplyPickup(engine::GameObject* pickup) {
-    const Item* item = pickup->GetComponent<Item>();
-    if (!item) {
-        engine::Log::Info("Enemy: the pickup {} has no Item; it is left alone", pickup->name());
-        return;
-    }
-    const ItemType type = item->ItemType;
-    if (!ApplySharedPickup(pickup, type)) {
-        pickup->SetActive(false);
-        if (type == ItemType::Diamond && gameManager) gameManager->removeListDiamond(pickup);
-        if (type == ItemType::Enerzy) RunFast();
-        // An invisibility pickup does nothing for an enemy.
-    }
-    DisposePickup(pickup, type);
+    TakePickup(pickup);
     posTarget = nullptr;
     checkTargetDiamond();
+}
+
+void Enemy::ApplyOwnPickup(engine::GameObject* pickup, ItemType type) {
+    if (type == ItemType::Diamond && gameManager) gameManager->removeListDiamond(pickup);
+    if (type == ItemType::Enerzy) RunFast();
+    // An invisibility pickup does nothing for an enemy.
 }
 
 void Enemy::OnBlastPlaced(ItemType type) { StartCoroutine(SelfRelease(type)); }

@@ -132,7 +132,7 @@ private:
     engine::Coroutine StunTimer();
     engine::Coroutine BoostRoutine();
     engine::Coroutine Invisibility();
-    void ApplyPickup(engine::GameObject* pickup);
+    void ApplyOwnPickup(engine::GameObject* pickup, ItemType type) override;
     void TakeGem(engine::GameObject* pickup);
     void TakeMud(engine::Collider* zone);
 

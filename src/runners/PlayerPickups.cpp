@@ -27,7 +27,7 @@ constexpr std::string_view kHurtFlashState = "attacked";
 void PlayerController::OnTriggerEnter(engine::Collider* other) {
     if (!_isLive || !other) return;
     if (other->CompareTag(ContactTag::Item)) {
-        ApplyPickup(other->gameObject());
+        TakePickup(other->gameObject());
     } else if (other->CompareTag(ContactTag::Slide)) {
         Slide();
     } else if (other->CompareTag(ContactTag::Jump)) {
@@ -65,24 +65,14 @@ void PlayerController::TakeMud(engine::Collider* zone) {
     speed = MudShows(zone) ? kMudSpeedFactor * speedDefault : speedDefault;
 }
 
-void PlayerController::ApplyPickup(engine::GameObject* pickup) {
-    const Item* item = pickup->GetComponent<Item>();
-    if (!item) {
-        engine::Log::Info("PlayerController: {} is tagged as a pickup but has no Item; ignored", pickup->name());
-        return;
+void PlayerController::ApplyOwnPickup(engine::GameObject* pickup, ItemType type) {
+    if (type == ItemType::Diamond) {
+        TakeGem(pickup);
+    } else if (type == ItemType::Enerzy) {
+        RunFast();
+    } else {
+        StartCoroutine(Invisibility());
     }
-    const ItemType type = item->ItemType;
-    if (!ApplySharedPickup(pickup, type)) {
-        pickup->SetActive(false);
-        if (type == ItemType::Diamond) {
-            TakeGem(pickup);
-        } else if (type == ItemType::Enerzy) {
-            RunFast();
-        } else {
-            StartCoroutine(Invisibility());
-        }
-    }
-    DisposePickup(pickup, type);
 }
 
 void PlayerController::TakeGem(engine::GameObject* pickup) {

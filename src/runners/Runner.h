@@ -126,6 +126,11 @@ protected:
     virtual void CutBoost();
 
     // Pickups. `pickup` is the pickup proper (the holder's first child, with the Item).
+    // The whole contact: the effect (shared, or the runner's own after hiding the pickup), then
+    // the disposal.
+    void TakePickup(engine::GameObject* pickup);
+    // The kinds each runner handles itself: gem, energy, invisibility.
+    virtual void ApplyOwnPickup(engine::GameObject* pickup, ItemType type) = 0;
     // Applies the effects both runners share (bomb, ice, jump pad, health, mud, shield, laser);
     // returns false for the kinds each runner handles itself (gem, energy, invisibility).
     bool ApplySharedPickup(engine::GameObject* pickup, ItemType type);

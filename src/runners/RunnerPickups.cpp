@@ -106,6 +106,20 @@ bool Runner::ApplySharedPickup(GameObject* pickup, ItemType type) {
     return false;
 }
 
+void Runner::TakePickup(GameObject* pickup) {
+    const Item* item = pickup->GetComponent<Item>();
+    if (!item) {
+        engine::Log::Info("{}: the pickup {} has no Item; it is left alone", gameObject()->name(), pickup->name());
+        return;
+    }
+    const ItemType type = item->ItemType;
+    if (!ApplySharedPickup(pickup, type)) {
+        pickup->SetActive(false);
+        ApplyOwnPickup(pickup, type);
+    }
+    DisposePickup(pickup, type);
+}
+
 void Runner::DisposePickup(GameObject* pickup, ItemType type) {
     const engine::Ref<GameObject> holder = HolderOf(pickup);
     if (type != ItemType::Mud) {
