@@ -24,7 +24,8 @@ struct LocalDateTime {
 
 class Device {
 public:
-    // Total physical memory (MemTotal of /proc/meminfo, else sysconf), read once; 0 if unknown.
+    // Total memory (the system's MemTotal, else sysconf; in a browser navigator.deviceMemory),
+    // read once; 0 if unknown.
     static int SystemMemoryMB();
     // There is no portable headless source for video memory, and phones share system memory
     // with the GPU, so this reports SystemMemoryMB() (including its override) unless overridden.

@@ -1,7 +1,7 @@
 #include "platform/remote/RemoteConfig.h"
 
 #include "platform/log/Log.h"
-#include "platform/remote/HttpConfigFetch.h"
+#include "platform/remote/RemoteFetch.h"
 #include "platform/schedule/MainThreadQueue.h"
 
 namespace engine {
@@ -78,12 +78,8 @@ void RemoteConfig::Fetch(std::chrono::seconds cacheExpiration, FetchCallback cal
     waiting_.push_back(std::move(callback));
     info_.lastFetchStatus = LastFetchStatus::Pending;
     info_.lastFetchFailureReason = FetchFailureReason::Invalid;
-    cancel_ = std::make_shared<FetchCancel>();
-    worker_ = std::thread([target = *target, options = options_, cancel = cancel_, generation = generation_] {
-        auto outcome = RunHttpFetch(target, options, *cancel);
-        MainThreadQueue::Instance().Post([generation, outcome = std::move(outcome)]() mutable {
-            RemoteConfig::Instance().Finish(generation, std::move(outcome));
-        });
+    inFlight_ = StartRemoteFetch(*target, options_, [generation = generation_](FetchOutcome outcome) {
+        RemoteConfig::Instance().Finish(generation, std::move(outcome));
     });
 }
 
@@ -102,13 +98,11 @@ std::string RemoteConfig::GetString(const std::string& key) const {
 }
 
 void RemoteConfig::Reset() {
-    if (cancel_) cancel_->Cancel();
-    if (worker_.joinable()) worker_.join();
+    inFlight_.reset();
     ++generation_;
     for (auto& callback : waiting_) CompleteAtOnce(std::move(callback), Canceled());
     waiting_.clear();
     fetching_ = false;
-    cancel_.reset();
 
     configured_ = false;
     url_.clear();
@@ -128,9 +122,8 @@ void RemoteConfig::CompleteAtOnce(FetchCallback callback, TaskResult result) {
 
 void RemoteConfig::Finish(std::uint64_t generation, FetchOutcome outcome) {
     if (generation != generation_) return;  // Reset already reported this fetch as canceled
-    worker_.join();  // it posted this as its last act
+    inFlight_.reset();  // it posted this as its last act
     fetching_ = false;
-    cancel_.reset();
 
     TaskResult result = Succeeded();
     Apply(outcome, result);

@@ -1,7 +1,7 @@
 #pragma once
 // Remote configuration: string values by key, fetched over HTTP(S) as one JSON object of strings.
 //
-// Every call is made on the main thread. Network work runs on a worker thread, and every
+// Every call is made on the main thread. Network work runs off it (RemoteFetch), and every
 // completion is posted to MainThreadQueue, so callbacks run on the main thread, never inside the
 // call that started them. Fetched values take effect only on Activate, which also saves them so
 // the next start (even offline) begins with them.
@@ -15,12 +15,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
 
-class FetchCancel;
+class RemoteFetch;
 struct FetchOutcome;
 
 class RemoteConfig {
@@ -54,7 +53,7 @@ public:
     // The active value, else the default, else "".
     std::string GetString(const std::string& key) const;
 
-    // Cancels a fetch in flight (its callbacks report canceled), joins the worker and forgets
+    // Cancels a fetch in flight (its callbacks report canceled) and forgets
     // everything held in memory. Returns without waiting for a slow server.
     void Reset();
 
@@ -74,8 +73,7 @@ private:
     std::optional<RemoteValues> fetched_;  // fetched and not yet activated
     FetchInfo info_;
 
-    std::thread worker_;
-    std::shared_ptr<FetchCancel> cancel_;
+    std::unique_ptr<RemoteFetch> inFlight_;
     std::vector<FetchCallback> waiting_;  // callbacks of the fetch in flight
     bool fetching_ = false;
     std::uint64_t generation_ = 0;  // tells a stale completion (posted before a Reset) from a live one

@@ -1,34 +1,14 @@
 #pragma once
 // One blocking HTTP(S) GET of remote values, run on a worker thread.
-#include "platform/remote/RemoteConfigTypes.h"
+#include "platform/remote/RemoteFetch.h"
 
-#include <chrono>
 #include <mutex>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace httplib {
 class Client;
 }
 
 namespace engine {
-
-struct HttpTarget {
-    std::string origin;  // scheme://host[:port]
-    std::string path;    // path and query, at least "/"
-};
-
-// Accepts http:// and https:// URLs only.
-std::optional<HttpTarget> SplitHttpUrl(std::string_view url);
-
-struct FetchOutcome {
-    enum class Kind { Fetched, Throttled, Failed };
-    Kind kind = Kind::Failed;
-    RemoteValues values;            // Fetched
-    std::chrono::seconds retryAfter{};  // Throttled
-    std::string error;              // Failed: a short reason for the log
-};
 
 // Lets the owner abort a fetch in flight from another thread.
 class FetchCancel {

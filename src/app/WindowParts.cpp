@@ -1,0 +1,36 @@
+#include "app/WindowParts.h"
+
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/PngFile.h"
+#include "platform/window/Screen.h"
+
+#include <cstdio>
+
+engine::WindowSize RequestedSize(const std::string& text) {
+    if (auto size = engine::ParseWindowSize(text)) return *size;
+    const engine::WindowSize fallback;
+    engine::Log::Info("window: --size wants WxH such as 540x960, not \"{}\"; using {}x{}", text, fallback.width,
+                      fallback.height);
+    return fallback;
+}
+
+SceneDrawing::SceneDrawing(engine::World& world, engine::Renderer& renderer) : world_(world) {
+    hook_ = world.AddPhaseHook(engine::FramePhase::Render, [&world, &renderer] {
+        renderer.DrawScene(world, engine::Screen::width, engine::Screen::height);
+        renderer.DrawUi(engine::BuildUiDrawList(world, engine::Screen::width, engine::Screen::height));
+    });
+}
+
+SceneDrawing::~SceneDrawing() { world_.RemovePhaseHook(hook_); }
+
+int TakeScreenshot(const engine::Renderer& renderer, const std::string& path) {
+    std::string error;
+    if (!engine::WritePng(path, renderer.ReadPixels(), &error)) {
+        std::fprintf(stderr, "vaulter: screenshot: %s\n", error.c_str());
+        return kExitScreenshot;
+    }
+    return 0;
+}

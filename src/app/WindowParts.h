@@ -1,0 +1,35 @@
+#pragma once
+// What the desktop and the browser front ends share: the window size asked for, drawing the
+// scene each frame, and writing the --screenshot.
+#include "platform/window/WindowSize.h"
+
+#include <string>
+
+namespace engine {
+class Renderer;
+class World;
+}  // namespace engine
+
+constexpr int kExitNoWindow = 4;
+constexpr int kExitScreenshot = 5;
+
+// --size as given, or the default with a log line when it is not WxH.
+engine::WindowSize RequestedSize(const std::string& text);
+
+// Draws the world in its render phase, so the frame shows the scene before its end-of-frame
+// destroys and loads.
+class SceneDrawing {
+public:
+    SceneDrawing(engine::World& world, engine::Renderer& renderer);
+    ~SceneDrawing();
+    SceneDrawing(const SceneDrawing&) = delete;
+    SceneDrawing& operator=(const SceneDrawing&) = delete;
+
+private:
+    engine::World& world_;
+    int hook_;
+};
+
+// Writes the frame just drawn as a PNG; returns the exit code (0, or kExitScreenshot with a
+// message on stderr).
+int TakeScreenshot(const engine::Renderer& renderer, const std::string& path);

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Plays build-web/ in headless Chromium and checks it: the main screen shows, a tap starts a
+level, an autoplay of two levels completes with the native build's analytics events, and the
+progress survives a reload. Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Cdp, page_websocket  # noqa: E402
+
+DATA_DIR = "/vaulter"  # the page's data directory (src/app/web/index.html)
+WIDTH, HEIGHT = 540, 960
+SEED = 3
+LEVELS = 2
+failures = []
+
+
+def report(ok, what, detail=""):
+    print(f"check-web: {'PASS' if ok else 'FAIL'} {what}" + (f" ({detail})" if detail else ""), flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def serve(site):
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+        def end_headers(self):
+            self.send_header("Cache-Control", "no-store")
+            super().end_headers()
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def start_browser(profile):
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+             "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}"]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
+    browser = subprocess.Popen(["chromium", *flags, "about:blank"], stdout=subprocess.DEVNULL,
+                               stderr=open(os.path.join(profile, "chromium.log"), "w"))
+    port_file = os.path.join(profile, "DevToolsActivePort")
+    for _ in range(300):
+        if os.path.exists(port_file) and open(port_file).read().strip():
+            return browser, int(open(port_file).read().split()[0])
+        time.sleep(0.1)
+    browser.kill()
+    raise SystemExit("check-web: Chromium did not open its DevTools port")
+
+
+def read_data_file(page, name):
+    """A file of the game's data directory as the page holds it, or None."""
+    encoded = page.evaluate(f"""(() => {{
+        try {{ const b = FS.readFile('{DATA_DIR}/{name}'); let s = '';
+               for (let i = 0; i < b.length; i += 8192) s += String.fromCharCode.apply(null, b.subarray(i, i + 8192));
+               return btoa(s); }} catch (e) {{ return null; }} }})()""")
+    return None if encoded is None else base64.b64decode(encoded)
+
+
+def saved_progress(page, scratch):
+    """The prefs table of the page's store: its database and journal files, read with SQLite."""
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    names = page.evaluate(f"FS.readdir('{DATA_DIR}').filter(n => n.startsWith('prefs.sqlite'))") or []
+    for name in names:
+        open(os.path.join(scratch, name), "wb").write(read_data_file(page, name))
+    if "prefs.sqlite" not in names:
+        return {}
+    with sqlite3.connect(os.path.join(scratch, "prefs.sqlite")) as db:
+        return {key: value for key, value in db.execute("select key, value from prefs")}
+
+
+def started_afresh(page, navigate):
+    """Runs navigate() and waits until the new document's game has started."""
+    page.evaluate("window.checkWebOldDocument = true")
+    navigate()
+    return page.wait_for("!window.checkWebOldDocument && typeof Module !== 'undefined' && Module.calledRun === true", 60)
+
+
+def load(page, origin, query, clear_storage):
+    if clear_storage:
+        page.call("Storage.clearDataForOrigin", origin=origin, storageTypes="all")
+    return started_afresh(page, lambda: page.call("Page.navigate", url=f"{origin}/index.html?{query}"))
+
+
+def screenshot(page, path):
+    """Saves what the browser shows; returns its number of distinct colours (sampled), as the
+    browser's own PNG decoder sees them."""
+    data = page.call("Page.captureScreenshot", format="png")["data"]
+    open(path, "wb").write(base64.b64decode(data))
+    page.evaluate(f"window.checkWebShot = 'data:image/png;base64,{data}'")
+    return page.evaluate("""new Promise(done => {
+        const image = new Image();
+        image.onload = () => {
+            const c = document.createElement('canvas'); c.width = image.width; c.height = image.height;
+            const g = c.getContext('2d'); g.drawImage(image, 0, 0);
+            const px = g.getImageData(0, 0, c.width, c.height).data; const seen = new Set();
+            for (let i = 0; i < px.length; i += 4 * 7) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+            done(seen.size);
+        };
+        image.src = window.checkWebShot;
+    })""", await_promise=True)
+
+
+def frame_rate(page, seconds=3.0):
+    return page.evaluate(f"""new Promise(done => {{
+        let frames = 0; const start = performance.now();
+        const tick = () => {{ frames++; const spent = performance.now() - start;
+            if (spent < {seconds * 1000}) requestAnimationFrame(tick); else done(frames * 1000 / spent); }};
+        requestAnimationFrame(tick); }})""", await_promise=True)
+
+
+def analytics(page):
+    text = (read_data_file(page, "analytics.jsonl") or b"").decode()
+    return [json.loads(line) for line in text.splitlines() if line.strip()]
+
+
+def shapes(events):
+    """Event name -> its parameter names and JSON types (every event of one name has one shape)."""
+    found = {}
+    for event in events:
+        shape = tuple(sorted((k, type(v).__name__) for k, v in event["params"].items()))
+        found.setdefault(event["event"], set()).add(shape)
+    return found
+
+
+def tap(page, x, y):
+    page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    time.sleep(0.1)
+    page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def native_analytics(binary, scratch):
+    data = os.path.join(scratch, "native")
+    shutil.rmtree(data, ignore_errors=True)
+    subprocess.run([binary, "--headless", "--autoplay", "--levels", str(LEVELS), "--seed", str(SEED),
+                    "--data-dir", data], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(os.path.join(data, "analytics.jsonl")) as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def main():
+    site, native_binary, out = sys.argv[1:4]
+    os.makedirs(out, exist_ok=True)
+    server = serve(site)
+    origin = f"http://127.0.0.1:{server.server_port}"
+    profile = tempfile.mkdtemp(prefix="vaulter-chromium-")
+    scratch = tempfile.mkdtemp(prefix="vaulter-check-web-")
+    browser, port = start_browser(profile)
+    try:
+        page = Cdp(page_websocket(port), timeout=120)
+        page.call("Page.enable")
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+
+        # 1. The main screen after the 3 s loading screen.
+        report(load(page, origin, f"seed={SEED}", clear_storage=True), "the page starts the game")
+        time.sleep(5)
+        main_png = os.path.join(out, "web-main.png")
+        colours = screenshot(page, main_png)
+        report(colours > 50, "main screen reached", f"{colours} colours in {main_png}")
+        fps = frame_rate(page)
+        report(fps > 0, "frame rate", f"{fps:.1f} frames per second at {WIDTH}x{HEIGHT}")
+
+        # 2. A tap in the lower part of the screen starts a level.
+        tap(page, WIDTH // 2, HEIGHT * 3 // 4)
+        started = False
+        for _ in range(80):
+            if any(e["event"] == "game_start" for e in analytics(page)):
+                started = True
+                break
+            time.sleep(0.25)
+        report(started, "a tap starts a level", "game_start logged" if started else "no game_start within 20 s")
+        if started:
+            time.sleep(1)
+            screenshot(page, os.path.join(out, "web-level.png"))
+
+        # 3. The bot plays two levels; the events match the native build's.
+        load(page, origin, f"seed={SEED}&autoplay=1&levels={LEVELS}", clear_storage=True)
+        exit_code = page.wait_for("vaulter.exitCode !== null && String(vaulter.exitCode)", 300, poll=0.1)
+        # Read at once: the reload below comes right after the last level's end.
+        runs = page.evaluate("vaulter.log.filter(line => line.startsWith('run='))") or []
+        before = saved_progress(page, os.path.join(scratch, "before"))
+        reloaded = started_afresh(page, lambda: page.call("Page.reload"))
+        report(exit_code == "0" and len(runs) == LEVELS, f"an autoplay of {LEVELS} levels completes",
+               f"exit code {exit_code}; " + " | ".join(runs))
+
+        # 4. After the reload: the same progress, and the events of the run, from IndexedDB.
+        report(reloaded, "the page starts again after the reload")
+        after = saved_progress(page, os.path.join(scratch, "after"))
+        kept = {key: (before.get(key), after.get(key)) for key in ("Level", "Diamond")}
+        won = any("result=win" in run for run in runs)
+        report(before and before == after and won, "progress survives a reload right after a win",
+               ", ".join(f"{key} {b} -> {a}" for key, (b, a) in kept.items()) + f"; {len(after)} keys")
+
+        web_events = analytics(page)
+        native_events = native_analytics(native_binary, scratch)
+        web_shapes, native_shapes = shapes(web_events), shapes(native_events)
+        names = sorted(web_shapes)
+        mismatched = [n for n in names if n in native_shapes and web_shapes[n] != native_shapes[n]]
+        unknown = [n for n in names if n not in native_shapes]
+        multiple = [n for n in names if len(web_shapes[n]) > 1]
+        starts = sum(e["event"] == "game_start" for e in web_events)
+        report(starts == LEVELS and not mismatched and not unknown and not multiple,
+               "analytics events match the native build",
+               f"{len(web_events)} events: {', '.join(names)}"
+               + (f"; other shapes: {mismatched}" if mismatched else "")
+               + (f"; not in the native run: {unknown}" if unknown else "")
+               + (f"; several shapes: {multiple}" if multiple else ""))
+    finally:
+        browser.terminate()
+        browser.wait(10)
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(scratch, ignore_errors=True)
+    if failures:
+        print(f"check-web: {len(failures)} check(s) failed", flush=True)
+        return 1
+    print("check-web: all checks passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
