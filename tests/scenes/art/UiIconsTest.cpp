@@ -1,5 +1,5 @@
 #include "platform/log/Log.h"
-#include "platform/ui/UiIcons.h"
+#include "scenes/art/UiIcons.h"
 
 #include <gtest/gtest.h>
 
