@@ -2,6 +2,8 @@
 set(ui_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 target_link_options(vaulter PRIVATE
   -sENVIRONMENT=web
+  -sMIN_WEBGL_VERSION=2
+  -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sFETCH=1

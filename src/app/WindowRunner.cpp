@@ -5,10 +5,9 @@
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/time/Clock.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 
@@ -16,10 +15,6 @@ namespace {
 
 // Without vsync, frames are held to this rate so an idle menu does not spin a core.
 constexpr double kShortestFrameSeconds = 1.0 / 120.0;
-
-double Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
 
 }  // namespace
 
@@ -37,14 +32,14 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
     }
     SceneDrawing drawing(world, *renderer);
 
-    double last = Seconds();
+    double last = engine::MonotonicSeconds();
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         if (!window->PumpEvents(world)) break;
         const engine::WindowSize pixels = window->pixelSize();
         engine::Screen::width = pixels.width;
         engine::Screen::height = pixels.height;
 
-        const double now = Seconds();
+        const double now = engine::MonotonicSeconds();
         const auto delta = static_cast<float>(now - last);
         last = now;
         engine::AdSdk::Instance().Update(delta);
@@ -55,8 +50,8 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         }
         window->Present();
         if (engine::Application::QuitRequested()) break;
-        if (const double spent = Seconds() - now; spent < kShortestFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kShortestFrameSeconds - spent) * 1000.0));
+        if (const double spent = engine::MonotonicSeconds() - now; spent < kShortestFrameSeconds) {
+            engine::SleepFor(kShortestFrameSeconds - spent);
         }
     }
     return 0;

@@ -89,7 +89,8 @@ build_sqlite() {
   emcc -O2 -w -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$out/sqlite3.c" -o "$out/sqlite3.o"
   rm -f "$prefix/lib/libsqlite3.a"
   emar rcs "$prefix/lib/libsqlite3.a" "$out/sqlite3.o"
-  install -m644 "$out/sqlite3.h" "$out/sqlite3ext.h" "$prefix/include/"
+  rm -f "$prefix/include/sqlite3.h" "$prefix/include/sqlite3ext.h"  # its own folder: only the store backend sees it
+  install -D -m644 -t "$prefix/include/sqlite3" "$out/sqlite3.h" "$out/sqlite3ext.h"
   mark_built sqlite
 }
 
