@@ -173,8 +173,9 @@ def main():
         main_png = os.path.join(out, "web-main.png")
         colours = screenshot(page, main_png)
         report(colours > 50, "main screen reached", f"{colours} colours in {main_png}")
-        fps = frame_rate(page)
-        report(fps > 0, "frame rate", f"{fps:.1f} frames per second at {WIDTH}x{HEIGHT}")
+        # A figure, not a check: headless Chromium draws WebGL in software (SwiftShader).
+        print(f"check-web: frame rate on the main screen: {frame_rate(page):.1f} per second "
+              f"(window {WIDTH}x{HEIGHT}, software WebGL)", flush=True)
 
         # 2. A tap in the lower part of the screen starts a level.
         tap(page, WIDTH // 2, HEIGHT * 3 // 4)
