@@ -2,8 +2,8 @@
 
 #include "app/DataDirectory.h"
 #include "platform/analytics/JsonlAnalyticsSink.h"
-#include "platform/audio/GameSounds.h"
 #include "platform/device/Device.h"
+#include "scenes/art/GameSounds.h"
 
 #include <cstdio>
 #include <random>
