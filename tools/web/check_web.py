@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays build-web/ in headless Chromium and checks it: the main screen shows, a tap starts a
 level, an autoplay of two levels completes with the native build's analytics events, and the
-progress survives a reload. Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
+progress and events survive a reload right after a win. Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
 import base64
 import functools
 import http.server
@@ -146,12 +146,16 @@ def tap(page, x, y):
 
 
 def native_analytics(binary, scratch):
-    data = os.path.join(scratch, "native")
-    shutil.rmtree(data, ignore_errors=True)
-    subprocess.run([binary, "--headless", "--autoplay", "--levels", str(LEVELS), "--seed", str(SEED),
-                    "--data-dir", data], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    with open(os.path.join(data, "analytics.jsonl")) as f:
-        return [json.loads(line) for line in f if line.strip()]
+    """Events of a few headless native autoplays: wins and losses both (the browser's real-time
+    frames play out differently from the fixed steps of a headless run)."""
+    events = []
+    for seed in range(1, 7):
+        data = os.path.join(scratch, f"native-{seed}")
+        subprocess.run([binary, "--headless", "--autoplay", "--levels", "4", "--seed", str(seed), "--data-dir", data],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(data, "analytics.jsonl")) as f:
+            events += [json.loads(line) for line in f if line.strip()]
+    return events
 
 
 def main():
@@ -190,38 +194,38 @@ def main():
             time.sleep(1)
             screenshot(page, os.path.join(out, "web-level.png"))
 
-        # 3. The bot plays two levels; the events match the native build's.
+        # 3. The bot plays two levels; its events match the native build's.
         load(page, origin, f"seed={SEED}&autoplay=1&levels={LEVELS}", clear_storage=True)
-        exit_code = page.wait_for("vaulter.exitCode !== null && String(vaulter.exitCode)", 300, poll=0.1)
-        # Read at once: the reload below comes right after the last level's end.
+        exit_code = page.wait_for("vaulter.exitCode !== null && String(vaulter.exitCode)", 300, poll=0.25)
         runs = page.evaluate("vaulter.log.filter(line => line.startsWith('run='))") or []
-        before = saved_progress(page, os.path.join(scratch, "before"))
-        reloaded = started_afresh(page, lambda: page.call("Page.reload"))
         report(exit_code == "0" and len(runs) == LEVELS, f"an autoplay of {LEVELS} levels completes",
                f"exit code {exit_code}; " + " | ".join(runs))
-
-        # 4. After the reload: the same progress, and the events of the run, from IndexedDB.
-        report(reloaded, "the page starts again after the reload")
-        after = saved_progress(page, os.path.join(scratch, "after"))
-        kept = {key: (before.get(key), after.get(key)) for key in ("Level", "Diamond")}
-        won = any("result=win" in run for run in runs)
-        report(before and before == after and won, "progress survives a reload right after a win",
-               ", ".join(f"{key} {b} -> {a}" for key, (b, a) in kept.items()) + f"; {len(after)} keys")
-
         web_events = analytics(page)
-        native_events = native_analytics(native_binary, scratch)
-        web_shapes, native_shapes = shapes(web_events), shapes(native_events)
+        web_shapes, native_shapes = shapes(web_events), shapes(native_analytics(native_binary, scratch))
         names = sorted(web_shapes)
         mismatched = [n for n in names if n in native_shapes and web_shapes[n] != native_shapes[n]]
         unknown = [n for n in names if n not in native_shapes]
-        multiple = [n for n in names if len(web_shapes[n]) > 1]
         starts = sum(e["event"] == "game_start" for e in web_events)
-        report(starts == LEVELS and not mismatched and not unknown and not multiple,
-               "analytics events match the native build",
+        report(starts == LEVELS and not mismatched and not unknown, "analytics events match the native build",
                f"{len(web_events)} events: {', '.join(names)}"
                + (f"; other shapes: {mismatched}" if mismatched else "")
-               + (f"; not in the native run: {unknown}" if unknown else "")
-               + (f"; several shapes: {multiple}" if multiple else ""))
+               + (f"; never seen natively: {unknown}" if unknown else ""))
+
+        # 4. The bot plays until its first win; the page reloads at once and keeps the progress
+        #    and the events, which it reads back from IndexedDB.
+        load(page, origin, f"seed={SEED}&autoplay=1", clear_storage=True)
+        won = page.wait_for("vaulter.log.some(line => line.startsWith('run=') && line.includes('result=win'))", 300,
+                            poll=0.05)
+        before = saved_progress(page, os.path.join(scratch, "before"))
+        events_before = analytics(page)
+        reloaded = started_afresh(page, lambda: page.call("Page.reload"))
+        after = saved_progress(page, os.path.join(scratch, "after")) if reloaded else {}
+        events_after = analytics(page) if reloaded else []
+        kept = ", ".join(f"{key} {before.get(key)} -> {after.get(key)}" for key in ("Level", "Diamond"))
+        report(bool(won) and reloaded and before and before == after
+               and events_after[:len(events_before)] == events_before,
+               "progress survives a reload right after a win",
+               f"{kept}; {len(after)} keys; {len(events_before)} events before, {len(events_after)} after")
     finally:
         browser.terminate()
         browser.wait(10)

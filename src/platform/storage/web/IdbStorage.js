@@ -1,6 +1,8 @@
 // The data directory (saved progress, remote values, analytics) lives in IndexedDB. It is read
-// into the page's file system before main runs, and written back within a second of any change
-// and whenever the page is hidden or left, so closing the tab loses nothing committed.
+// into the page's file system before main runs and written back within a second of any change.
+// IndexedDB writes are asynchronous, and one started while the page goes away may never finish,
+// so when the page is hidden or left the files not yet written back are also kept, synchronously,
+// in localStorage; the next start puts them back over what IndexedDB holds.
 Module['vaulterDataDir'] = Module['vaulterDataDir'] || '/vaulter';
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var dir = Module['vaulterDataDir'];
@@ -9,48 +11,105 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   addRunDependency('vaulter-storage');
   FS.syncfs(true, function (failure) {
     if (failure) err('storage: cannot read the saved data from IndexedDB (' + failure + '); starting afresh');
+    var restored = restoreKept(dir);
     removeRunDependency('vaulter-storage');
-    keepWritingBack(dir);
+    keepWritingBack(dir, restored);
   });
 });
 
-function keepWritingBack(dir) {
+var kKeptKey = 'vaulter-unsynced-files';
+
+function keepWritingBack(dir, restored) {
   var writing = false;
   var writeAgain = false;
-  var seen = changeStamp(dir);
+  var written = restored ? {} : fileStamps(dir);  // what IndexedDB holds, as far as known
+  var seen = fileStamps(dir);
 
   function writeBack() {
     if (writing) { writeAgain = true; return; }
     writing = true;
+    var stamps = fileStamps(dir);
     FS.syncfs(false, function (failure) {
       writing = false;
       if (failure) err('storage: writing to IndexedDB failed (' + failure + '); trying again on the next change');
+      else written = stamps;
       if (writeAgain) { writeAgain = false; writeBack(); }
     });
   }
 
+  function leaving() {
+    keepUnwritten(dir, written);
+    writeBack();
+  }
+
+  if (restored) writeBack();
   setInterval(function () {
-    var now = changeStamp(dir);
-    if (now !== seen) { seen = now; writeBack(); }
+    var now = fileStamps(dir);
+    if (!sameStamps(now, seen)) { seen = now; writeBack(); }
   }, 250);
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') writeBack();
+    if (document.visibilityState === 'hidden') leaving();
   });
-  window.addEventListener('pagehide', writeBack);
+  window.addEventListener('pagehide', leaving);
   Module['vaulterFlushStorage'] = writeBack;
 }
 
-// Names, sizes and modification times of every file under dir: any write changes it.
-function changeStamp(dir) {
-  var parts = [];
+// Path -> size and modification time of every file under dir: any write changes its entry.
+function fileStamps(dir) {
+  var stamps = {};
   (function walk(path) {
     FS.readdir(path).forEach(function (name) {
       if (name === '.' || name === '..') return;
       var child = path + '/' + name;
       var stat = FS.stat(child);
       if (FS.isDir(stat.mode)) return walk(child);
-      parts.push(child + ':' + stat.size + ':' + stat.mtime.getTime());
+      stamps[child] = stat.size + ':' + stat.mtime.getTime();
     });
   })(dir);
-  return parts.join('|');
+  return stamps;
+}
+
+function sameStamps(a, b) {
+  var keys = Object.keys(a);
+  return keys.length === Object.keys(b).length && keys.every(function (k) { return a[k] === b[k]; });
+}
+
+function keepUnwritten(dir, written) {
+  var now = fileStamps(dir);
+  var kept = {};
+  var any = false;
+  Object.keys(now).forEach(function (path) {
+    if (written[path] === now[path]) return;
+    var bytes = FS.readFile(path);
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    kept[path] = text;
+    any = true;
+  });
+  try {
+    if (any) localStorage.setItem(kKeptKey, JSON.stringify(kept));
+  } catch (e) {
+    err('storage: cannot keep the last changes in localStorage (' + e + '); IndexedDB may miss them');
+  }
+}
+
+// Returns true when files were put back (IndexedDB then needs them too).
+function restoreKept(dir) {
+  var text;
+  try { text = localStorage.getItem(kKeptKey); } catch (e) { return false; }
+  if (!text) return false;
+  try {
+    var kept = JSON.parse(text);
+    Object.keys(kept).forEach(function (path) {
+      if (path.indexOf(dir + '/') !== 0) return;
+      var data = kept[path];
+      var bytes = new Uint8Array(data.length);
+      for (var i = 0; i < data.length; i++) bytes[i] = data.charCodeAt(i);
+      FS.writeFile(path, bytes);
+    });
+  } catch (e) {
+    err('storage: the changes kept in localStorage are unreadable (' + e + '); using IndexedDB alone');
+  }
+  localStorage.removeItem(kKeptKey);
+  return true;
 }
