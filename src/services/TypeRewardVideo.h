@@ -1,0 +1,13 @@
+#pragma once
+// What a rewarded video is for.
+enum class TypeRewardVideo : int {
+    gamecontinue = 0,
+    upgrate = 1,
+    spin = 2,
+    speed = 3,
+    booster = 4,
+    x5 = 5,
+    costume = 6,
+    rewardKey = 7,
+    unlockskin = 8,
+};
