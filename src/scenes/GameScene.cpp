@@ -12,6 +12,7 @@
 #include "runners/Enemy.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/ads/AdObjects.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/hud/GameHud.h"
 #include "scenes/hud/TapToPlay.h"
@@ -68,6 +69,7 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     BuildMusic();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
+    BuildControlAds();
     auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
     const GameHud hud = BuildGameHud(*ui);
     BuildTapToPlay(*hud.mainUICanvas);
