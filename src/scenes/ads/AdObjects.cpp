@@ -2,6 +2,7 @@
 
 #include "core/ObjectDontDestroy.h"
 #include "platform/scene/World.h"
+#include "scenes/ads/AdOverlayPanel.h"
 #include "services/ControlAds.h"
 #include "services/MyAppStart.h"
 
@@ -11,6 +12,7 @@ void BuildAdStart(const AdAppKeys& keys) {
     auto* appStart = start->AddComponent<MyAppStart>();
     appStart->appKeyAndroid = keys.android;
     appStart->appKeyIos = keys.ios;
+    BuildAdOverlay();
 }
 
 ControlAds& BuildControlAds() { return *engine::GameObject::Create("ControlAds")->AddComponent<ControlAds>(); }
