@@ -14,6 +14,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--levels", o.levels, "With --autoplay: exit after this many level runs")->check(CLI::NonNegativeNumber);
     app.add_option("--remote-config", o.remoteConfigUrl, "URL of the remote configuration (JSON object of strings)");
     app.add_option("--ads", o.ads, "Local ad network fill")->check(CLI::IsMember({"grant", "none", "fail"}));
+    app.add_option("--ad-app-key", o.adAppKey, "App key the ad SDK starts with (kept out of the log)")
+        ->capture_default_str();
     app.add_option("--clock", o.clock, "Pretend the local time starts at YYYY-MM-DDTHH:MM:SS");
     app.add_option("--screenshot", o.screenshotPath, "Write a PNG of the frame at --screenshot-at, then exit");
     app.add_option("--screenshot-at", o.screenshotAt, "Seconds of game time for --screenshot")->check(CLI::NonNegativeNumber);

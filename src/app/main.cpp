@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         return kExitDataDirectory;
     }
 
+    AdAppKeys::Use({options.adAppKey});
     engine::World world;
     StartGame(world);
     StartAutoplayIfAsked(options);

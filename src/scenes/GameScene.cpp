@@ -12,6 +12,7 @@
 #include "runners/Enemy.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/ads/AdObjects.h"
 #include "scenes/art/GameSounds.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/hud/GameHud.h"
@@ -79,10 +80,10 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     BuildMusic();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
+    BuildControlAds();
     auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
     const GameHud hud = BuildGameHud(*ui);
     BuildScreens(*ui, *hud.mainUICanvas);
-    GameObject::Create("ControlAds")->AddComponent<ControlAds>();
 
     // The scene is built in one batch: every reference below is set before any Awake runs.
     GameObject* managerObject = GameObject::Create("GameManager");

@@ -1,27 +1,68 @@
 #pragma once
-// The facade through which every screen asks for a rewarded video. The latest request's
-// callbacks receive the outcome; a request while no video is available shows a message instead
-// and calls neither.
+// The one door to rewarded videos, and the reporter of every step of an ad's life.
+//
+// A screen asks with ShowVideoAds(comple, close). The outcome arrives later, from the SDK's
+// events: `comple` runs only on the SDK's reward event (a video closed early or failing grants
+// nothing), `close` on a failed show. A request replaces the callbacks of the one before it, so
+// a reward for an earlier video runs the latest request's completion. Callbacks live as long as
+// this component: it sits in the game scene, so a reward arriving after the scene reloaded finds
+// a fresh facade with no callbacks and grants nothing.
 #include "platform/ads/AdRecords.h"
-#include "platform/ads/AdSdk.h"
-#include "platform/scene/Component.h"
+#include "platform/ads/AdSubscriptions.h"
+#include "platform/scene/World.h"
 
 #include <functional>
-#include <vector>
+#include <string_view>
 
 class ControlAds : public engine::Cloneable<ControlAds> {
 public:
-    static inline engine::Ref<ControlAds> instance;
+    using Completion = std::function<void(const engine::AdPlacement&)>;
+    using Failure = std::function<void(const engine::AdError&)>;
 
-    std::function<void(engine::AdPlacement)> comple;
-    std::function<void(engine::AdError)> close;
+    static inline engine::Ref<ControlAds> instance;  // the newest facade
+
+    // Shows a short on-screen message; the UI sets it (services sit below the UI). Unset, the
+    // message goes to the log.
+    static inline std::function<void(std::string_view)> showMessage;
+
+    Completion comple;  // of the latest request; kept until the next one replaces it
+    Failure close;
+
+    // Asks for one rewarded video; either callback may be empty.
+    void ShowVideoAds(Completion comple, Failure close);
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
-    void ShowVideoAds(std::function<void(engine::AdPlacement)> onComplete, std::function<void(engine::AdError)> onClose);
+    // SDK event handlers: subscribed, never called by game code.
+    void RewardedVideoAdOpenedEvent();
+    void RewardedVideoAdClosedEvent();
+    void RewardedVideoAvailabilityChangedEvent(bool available);
+    void RewardedVideoAdStartedEvent();
+    void RewardedVideoAdEndedEvent();
+    void RewardedVideoAdRewardedEvent(const engine::AdPlacement& placement);
+    void RewardedVideoAdShowFailedEvent(const engine::AdError& error);
+    void InterstitialAdReadyEvent();
+    void InterstitialAdLoadFailedEvent(const engine::AdError& error);
+    void InterstitialAdShowSucceededEvent();
+    void InterstitialAdShowFailedEvent(const engine::AdError& error);
+    void InterstitialAdClickedEvent();
+    void InterstitialAdOpenedEvent();
+    void InterstitialAdClosedEvent();
 
 private:
-    std::vector<std::function<void()>> unsubscribe_;
+    static void ShowMessage(std::string_view text);
+
+    template <typename... Args, typename Handler>
+    void Listen(engine::AdEvent<Args...>& event, Handler handler);
+    void SubscribeInterstitial();
+    void SubscribeRewardedVideo();
+
+    // Left when the facade is destroyed, or freed with its scene at shutdown.
+    engine::AdSubscriptions subscriptions_;
+    bool interstitialSubscribed_ = false;
+    bool rewardedSubscribed_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// What a rewarded video is for.
+// What a rewarded video is for. The asking screen keeps the purpose; the ads facade never sees it.
+
 enum class TypeRewardVideo : int {
     gamecontinue = 0,
     upgrate = 1,

@@ -137,6 +137,9 @@ public:
 
     engine::Coroutine ShowRestUI();
 
+protected:
+    void OnSingletonAwake() override;
+
 private:
     engine::Coroutine ShowUIOneByOne();
     engine::Coroutine CountDownSpin();

@@ -2,7 +2,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/ui/IconPainter.h"
-#include "platform/ui/UiIcons.h"
+#include "scenes/art/UiIcons.h"
 
 #include <cmath>
 #include <map>
