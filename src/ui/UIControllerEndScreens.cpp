@@ -66,13 +66,13 @@ void ShowWidget(const engine::Ref<Widget>& widget, bool shown) {
     if (widget) widget->gameObject()->SetActive(shown);
 }
 
-// The button and its pulse go on and off together.
+// The button and its pulse go on and off together; the pulse runs while the button shows.
 void EnableOffer(const engine::Ref<engine::Button>& button, bool enabled) {
     if (!button) return;
     button->SetEnabled(enabled);
     if (auto* pulse = button->GetComponentInChildren<UIAnimations>(true)) {
         pulse->SetEnabled(enabled);
-        if (enabled) pulse->ScaleUpRepeat();
+        if (enabled && pulse->gameObject()->activeInHierarchy()) pulse->ScaleUpRepeat();
     }
 }
 

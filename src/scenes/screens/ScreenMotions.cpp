@@ -99,5 +99,6 @@ engine::Coroutine PopInSequence::PopAll() {
 }
 
 void PulseOnEnable::OnEnable() {
-    if (auto* pulse = GetComponent<UIAnimations>()) pulse->ScaleUpRepeat();
+    auto* pulse = GetComponent<UIAnimations>();
+    if (pulse && pulse->enabled()) pulse->ScaleUpRepeat();
 }

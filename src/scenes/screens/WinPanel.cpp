@@ -3,6 +3,7 @@
 #include "scenes/screens/EndPanelParts.h"
 #include "scenes/screens/Panels.h"
 #include "scenes/screens/ScreenIcons.h"
+#include "scenes/screens/ScreenMotions.h"
 #include "ui/UIController.h"
 #include "ui/motion/UIAnimations.h"
 
@@ -48,6 +49,7 @@ void BuildWinPanel(UIController& ui, engine::Transform* endScreens) {
     PillButton x5 = MakePillButton("BtnX5", panel->transform(), kBigButton, kBottom, {0, kBigButtonAboveBottom},
                                    Colours::kOrange, "video", "x5 GEMS");
     x5.button->onClick.AddListener(&ui, &UIController::btnX5Click);
+    x5.pulse->gameObject()->AddComponent<PulseOnEnable>();
     ui.btnX5 = x5.button;
 
     PillButton next = MakePillButton("BtnNext", panel->transform(), kSmallButton, kBottom,
