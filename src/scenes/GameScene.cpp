@@ -63,7 +63,7 @@ void BuildLighting() {
 // scene, the end screens and the messages have canvases of their own.
 void BuildScreens(UIController& ui, engine::Canvas& mainCanvas) {
     BuildMainScreenPanel(ui, mainCanvas.transform());
-    BuildGuide(ui, mainCanvas.transform());
+    BuildGuide(ui, ui.UIPlayGame->transform());  // goes with the HUD
     BuildDiamondCounter(ui, mainCanvas.transform());
     BuildStartScene(ui);
     BuildEndScreens(ui);

@@ -23,6 +23,9 @@
 class GameManager;
 class UIAnimations;
 
+// The timer's text: minutes, seconds and hundredths of the time left, never below zero (01:05.42).
+std::string FormatTimeLeft(float seconds);
+
 class UIController : public BehaviourSingleton<UIController> {
 public:
     // Scene data.

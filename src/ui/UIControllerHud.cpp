@@ -33,6 +33,8 @@ std::optional<size_t> TimeColourIndex(float fill) {
     return std::nullopt;
 }
 
+}  // namespace
+
 std::string FormatTimeLeft(float seconds) {
     const float t = std::max(seconds, 0.0f);
     const int minutes = static_cast<int>(std::floor(t / 60.0f));
@@ -40,8 +42,6 @@ std::string FormatTimeLeft(float seconds) {
     const int hundredths = static_cast<int>(std::floor(std::fmod(t * 100.0f, 100.0f)));
     return fmt::format("{:02}:{:02}.{:02}", minutes, wholeSeconds, hundredths);
 }
-
-}  // namespace
 
 void UIController::loadTimePlay() {
     GameManager* manager = GameManager::Instance();

@@ -33,6 +33,8 @@ void UIController::GameStart() {
     ShowStartingScene();
     tempTimePlay = timePlay;
     if (fillTime && !colorsChange.empty()) fillTime->color = colorsChange.front();
+    // The full time shows while the start sequence runs.
+    if (txtTime) txtTime->text = FormatTimeLeft(timePlay);
     if (panelUIMain) panelUIMain->SetActive(false);
     if (UIPlayGame) UIPlayGame->SetActive(true);
     if (UIDiamond) UIDiamond->SetActive(true);

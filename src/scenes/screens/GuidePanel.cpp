@@ -6,9 +6,9 @@
 
 using namespace ScreenKit;
 
-void BuildGuide(UIController& ui, engine::Transform* mainCanvas) {
+void BuildGuide(UIController& ui, engine::Transform* hud) {
     constexpr engine::Vector2 kSize{900, 130};
-    engine::GameObject* guide = Element("UiMuitenNv", mainCanvas, kSize, kCentre, {0, 330});
+    engine::GameObject* guide = Element("UiMuitenNv", hud, kSize, kCentre, {0, 330});
     Pill(guide, Colours::kShade);
     ui.txtGuide = Label(Element("TxtGuide", guide->transform(), kSize), "Find all the gems", 60, Colours::kGold);
     auto* rise = guide->AddComponent<MessageRise>();

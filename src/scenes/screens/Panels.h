@@ -14,7 +14,7 @@ inline constexpr int kMessageOrder = 20;
 // On the main canvas, above the HUD.
 void BuildMainScreenPanel(UIController& ui, engine::Transform* mainCanvas);
 void BuildDiamondCounter(UIController& ui, engine::Transform* mainCanvas);
-void BuildGuide(UIController& ui, engine::Transform* mainCanvas);
+void BuildGuide(UIController& ui, engine::Transform* hud);
 // On canvases of their own.
 void BuildStartScene(UIController& ui);
 void BuildEndScreens(UIController& ui);

@@ -11,17 +11,18 @@ using namespace ScreenKit;
 
 namespace {
 
-constexpr float kItemAboveCentre = 120;
-constexpr float kItemScale = 2.4f;         // the pictures are icons; shown large
+constexpr float kItemAboveCentre = 230;
+constexpr float kItemScale = 2.0f;         // the pictures are icons; shown large
 constexpr float kItemTextWaitingX = -1200;  // slides in from the left
 
 void BuildNewItem(UIController& ui, engine::GameObject* panel) {
     engine::Transform* at = panel->transform();
-    engine::GameObject* caption = Element("TextUnlockNewItem", at, {1000, 110}, kCentre, {0, kItemAboveCentre + 300});
+    engine::GameObject* caption = Element("TextUnlockNewItem", at, {1000, 110}, kCentre, {0, kItemAboveCentre + 215});
     Label(caption, "NEW ITEM!", 90, Colours::kGold);
+    caption->SetActive(false);  // shown only by a win that announces an item
     ui.textUnlockNewItem = caption;
 
-    engine::GameObject* glow = Element("EffectBehindItem", at, {620, 620}, kCentre, {0, kItemAboveCentre});
+    engine::GameObject* glow = Element("EffectBehindItem", at, {500, 500}, kCentre, {0, kItemAboveCentre});
     Picture(glow, ScreenIcons::Get("glow"));
     ui.effectBehindItem = AddMotion(glow);
 
@@ -30,7 +31,7 @@ void BuildNewItem(UIController& ui, engine::GameObject* panel) {
     AddMotion(picture)->scaleToPos = engine::Vector3{kItemScale, kItemScale, 1};
     picture->transform()->SetLocalScale({kItemScale, kItemScale, 1});
 
-    engine::GameObject* text = Element("WinTutorialTxt", at, {940, 150}, kCentre, {kItemTextWaitingX, kItemAboveCentre - 310});
+    engine::GameObject* text = Element("WinTutorialTxt", at, {940, 150}, kCentre, {kItemTextWaitingX, kItemAboveCentre - 250});
     ui.WinTutorialTxt = Label(text, "", 56);
     AddMotion(text);
     ui.newItemSprite = ScreenIcons::NewItemPictures();
