@@ -40,7 +40,6 @@ protected:
         videos.Init("screens-test");
         engine::AdSdk::Install(&videos);
     }
-    ~UIControllerScreens() override { engine::AdSdk::Install(&ads); }
 
     // The widgets the screens touch, made plain: objects, texts, an x5 button with its pulse, a
     // message template and the ads facade.
@@ -79,9 +78,9 @@ protected:
 
     // Frames as the front ends run them: the ad SDK delivers its events, then the world runs.
     void Play(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) {
-            videos.Update(kFrame);
-            world.Frame(kFrame);
+        for (float t = 0; t < seconds - 1e-4f; t += frameSeconds) {
+            videos.Update(frameSeconds);
+            world.Frame(frameSeconds);
         }
     }
     void StartLevel() {
@@ -89,7 +88,7 @@ protected:
         diamondsAtStart = PlayerPrefsController::Diamond();  // after a first run's seeding
         BuildScreens();
         manager->GameStart();
-        Play(kFrame);
+        Play(frameSeconds);
     }
     void Win(float secondsLeft) {
         StartLevel();
@@ -152,7 +151,7 @@ TEST_F(UIControllerScreens, TheFreeSpinCountdownStepsOncePerSecondFromWhatIsLeft
     PlayerprefSave::SetTimeSpin(300);
     PlayerprefSave::SetTimeStartSpin(Utils::timeNow() - 100);
     ui->txtTimeNextSpin = Text("NextSpin");
-    Play(kFrame);
+    Play(frameSeconds);
     EXPECT_EQ(ui->txtTimeNextSpin->text, "03:19");
     EXPECT_FALSE(ui->_isSpin);
     Play(1.0f);
