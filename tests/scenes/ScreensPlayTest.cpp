@@ -4,6 +4,7 @@
 #include "data/PlayerPrefsController.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
+#include "platform/ui/Image.h"
 #include "scenes/GameScenes.h"
 #include "support/SceneTest.h"
 #include "ui/UIController.h"
@@ -71,4 +72,24 @@ TEST_F(ScreensPlay, ALossesRetryReplaysTheSameLevel) {
     Play(0.5f);
     EXPECT_EQ(Ui().Level, 1);
     EXPECT_EQ(PlayerPrefsController::Level(), 0);
+}
+
+TEST_F(ScreensPlay, TheFiveFoldButtonPaysOnceAndThenLooksSpent) {
+    ASSERT_TRUE(TapWidget("BtnPlay"));
+    Play(4.7f);
+    Manager().GameWin();
+    Play(kEndScreenSeconds);
+    const int afterWin = PlayerPrefsController::Diamond();
+    ASSERT_TRUE(TapWidget("BtnX5"));
+    Play(6.0f);  // the video, to its end
+    EXPECT_EQ(PlayerPrefsController::Diamond(), afterWin + 5 * Ui().diamondWin);
+    EXPECT_FALSE(Ui().btnX5->enabled());
+    // The face's body (after its shadow), drawn opaque while the offer stands.
+    const auto* body =
+        Ui().btnX5->transform()->GetChild(0)->GetChild(1)->gameObject()->GetComponentInChildren<engine::Image>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_LT(body->color.a, 0.5f) << "greyed out";
+    ASSERT_TRUE(TapWidget("BtnX5"));
+    Play(6.0f);
+    EXPECT_EQ(PlayerPrefsController::Diamond(), afterWin + 5 * Ui().diamondWin) << "no second grant";
 }

@@ -5,6 +5,8 @@
 #include "platform/animation/AnimatorControllerBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
 #include "ui/motion/UIAnimations.h"
 
@@ -12,9 +14,9 @@ namespace {
 
 constexpr float kBurstStartScale = 0.3f;
 constexpr float kBurstEndScale = 1.6f;
-constexpr float kCloseUpFieldOfView = 32.0f;
-constexpr engine::Vector3 kCloseUpFollow{0.0f, 0.55f, -1.3f};
-constexpr engine::Vector3 kCloseUpTracked{0.0f, 0.12f, 0.0f};
+constexpr float kCloseUpFieldOfView = 40.0f;
+constexpr engine::Vector3 kCloseUpFollow{0.0f, 0.95f, -0.9f};
+constexpr engine::Vector3 kCloseUpTracked{0.0f, 0.1f, 0.0f};
 constexpr float kPopSeconds = 0.35f;
 
 engine::VirtualCamera* GameCamera() {
@@ -101,4 +103,21 @@ engine::Coroutine PopInSequence::PopAll() {
 void PulseOnEnable::OnEnable() {
     auto* pulse = GetComponent<UIAnimations>();
     if (pulse && pulse->enabled()) pulse->ScaleUpRepeat();
+}
+
+void DimWhenDisabled::LateUpdate() {
+    const auto* button = GetComponent<engine::Button>();
+    if (!button || shownEnabled_ == button->enabled()) return;
+    if (!shownEnabled_) {
+        // The face's pictures and texts, not the button's own image (its invisible pointer target).
+        for (engine::Transform* child : transform()->children()) {
+            for (engine::Graphic* graphic : child->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) {
+                graphics_.emplace_back(graphic, graphic->color.a);
+            }
+        }
+    }
+    shownEnabled_ = button->enabled();
+    for (const auto& [graphic, alpha] : graphics_) {
+        if (graphic) graphic->color.a = *shownEnabled_ ? alpha : alpha * dimmedAlpha;
+    }
 }

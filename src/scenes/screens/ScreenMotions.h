@@ -4,11 +4,13 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Graphic.h"
 
 #include "platform/schedule/Coroutine.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class UiBurst : public engine::Cloneable<UiBurst> {
@@ -64,4 +66,15 @@ private:
 class PulseOnEnable : public engine::Cloneable<PulseOnEnable> {
 public:
     void OnEnable() override;
+};
+
+// Greys its button's pictures out while the button is disabled (an offer already taken).
+class DimWhenDisabled : public engine::Cloneable<DimWhenDisabled> {
+public:
+    float dimmedAlpha = 0.4f;
+    void LateUpdate() override;
+
+private:
+    std::optional<bool> shownEnabled_;
+    std::vector<std::pair<engine::Ref<engine::Graphic>, float>> graphics_;  // with their own alpha
 };

@@ -51,6 +51,7 @@ void BuildWinPanel(UIController& ui, engine::Transform* endScreens) {
                                    Colours::kOrange, "video", "x5 GEMS");
     x5.button->onClick.AddListener(&ui, &UIController::btnX5Click);
     x5.pulse->gameObject()->AddComponent<PulseOnEnable>();
+    x5.button->gameObject()->AddComponent<DimWhenDisabled>();
     ui.btnX5 = x5.button;
 
     PillButton next = MakePillButton("BtnNext", panel->transform(), kSmallButton, kBottom,
