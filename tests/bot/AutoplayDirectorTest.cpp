@@ -7,6 +7,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/remote/RemoteConfig.h"
 #include "platform/scene/World.h"
 #include "platform/storage/SettingsStore.h"
@@ -87,6 +88,7 @@ TEST_F(AutoplayDirectorTest, WinsAdvanceTheSavedLevelThroughTheFiveFoldVideoAndT
 }
 
 TEST_F(AutoplayDirectorTest, ALossIsContinuedOnceByVideoAndThenRetried) {
+    Log::Capture log;
     Start(1);
     RunUntil([] { return Application::QuitRequested(); }, RunOutOfTime);
     ASSERT_EQ(director->runs().size(), 1u);
@@ -95,6 +97,8 @@ TEST_F(AutoplayDirectorTest, ALossIsContinuedOnceByVideoAndThenRetried) {
     EXPECT_EQ(run.reason, "time_up");
     EXPECT_EQ(run.continues, 1);
     EXPECT_EQ(PlayerPrefsController::Level(), 0);
+    // Nothing covers the stick when the bot presses it: not the menu, not a closing ad's overlay.
+    EXPECT_FALSE(log.Contains("is not the topmost target"));
 }
 
 TEST_F(AutoplayWithoutVideos, ALossIsRetriedAndTheRetryReplaysTheSameLevel) {
