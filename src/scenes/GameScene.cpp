@@ -31,6 +31,7 @@ namespace {
 using engine::GameObject;
 
 constexpr int kMapCount = 5;
+constexpr float kSeeThroughAlpha = 0.3f;
 
 void BuildCamera(GameManager& manager, GameObject* player) {
     GameObject* camera = GameObject::Create("Main Camera");
@@ -95,6 +96,8 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     manager->materialMap = std::make_shared<engine::Material>();
     manager->materialAlpha = std::make_shared<engine::Material>();
     manager->materialAlpha->blend = engine::BlendMode::Transparent;
+    // Faint enough that the runner behind reads clearly, strong enough that the wall still shows.
+    manager->materialAlpha->color = {1.0f, 1.0f, 1.0f, kSeeThroughAlpha};
     manager->materialGround = std::make_shared<engine::Material>();
     // Maps share the themed materials, so GameManager's theming reaches every wall.
     const MapMaterials materials{manager->materialMap, manager->materialAlpha, manager->materialGround};
