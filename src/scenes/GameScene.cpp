@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/scene/World.h"
 #include "runners/Enemy.h"
+#include "scenes/Backdrop.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
 #include "scenes/art/RunnerController.h"
@@ -36,7 +37,10 @@ constexpr float kSeeThroughAlpha = 0.3f;
 void BuildCamera(GameManager& manager, GameObject* player) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->fogStart = kBackdropFogStart;
+    lens->fogEnd = kBackdropFogEnd;
+    lens->skyGradient = kBackdropSkyGradient;
     GameObject* rig = GameObject::Create("CM vcam", camera->transform());
     auto* virtualCamera = rig->AddComponent<engine::VirtualCamera>();
     virtualCamera->follow = player->transform();
@@ -101,6 +105,7 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     manager->materialGround = std::make_shared<engine::Material>();
     // Maps share the themed materials, so GameManager's theming reaches every wall.
     const MapMaterials materials{manager->materialMap, manager->materialAlpha, manager->materialGround};
+    BuildBackdrop({manager->materialMap, manager->materialGround});
     for (GameObject* map : LoadMaps(mapsDir, kMapCount, materials)) {
         manager->maps.emplace_back(map);
     }

@@ -40,14 +40,20 @@ constexpr float kApron = 3.0f;
 // never passes for one on the playfield.
 constexpr float kApronDrop = 0.06f;
 
+// Nothing lies under the ground to be shaded by it, so it casts no shadow and the sun's shadow
+// map spans the walls and runners alone.
+void CastNoShadow(GameObject* object) {
+    object->GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
+}
+
 void BuildGround(const MapArea& ground, GameObject* root, const MapMaterials& materials) {
     const MapBox slab{{0, -kGroundThickness, 0}, {ground.width, kGroundThickness, ground.depth}};
-    MapSolidBox("Ground", root->transform(), slab, GameLayers::Ground, materials.ground);
+    CastNoShadow(MapSolidBox("Ground", root->transform(), slab, GameLayers::Ground, materials.ground));
     const MapBox apron{{0, -kGroundThickness - kApronDrop, 0},
                        {ground.width + 2 * kApron, kGroundThickness, ground.depth + 2 * kApron}};
     // Solid too: a runner that jumps past the play area's edge lands on it instead of falling for
     // good, and a chaser or the hunted runner steers back from there.
-    MapSolidBox("Apron", root->transform(), apron, GameLayers::Ground, materials.ground);
+    CastNoShadow(MapSolidBox("Apron", root->transform(), apron, GameLayers::Ground, materials.ground));
 }
 
 // Every wall clears while the player is where it could hide them from the camera.
