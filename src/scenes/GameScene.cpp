@@ -13,6 +13,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/feedback/PlayFeedback.h"
 #include "scenes/art/GameSounds.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/hud/GameHud.h"
@@ -110,4 +111,5 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
         manager->maps.emplace_back(map);
     }
     FillGameManagerTemplates(*manager);
+    BuildPlayFeedback();
 }
