@@ -4,13 +4,10 @@
 #include "bot/Autoplay.h"
 #include "data/PlayerPrefsController.h"
 #include "flow/GameManager.h"
-#include "platform/device/Device.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 
-#include <memory>
 #include <string>
 
 struct PlayingGame {
@@ -19,14 +16,10 @@ struct PlayingGame {
     static constexpr int kChasers = 3;
 
     PlayingGame() {
-        engine::PlayerPrefs::Use(store.get());
-        engine::RemoteConfig::Instance().Reset();
-        engine::Random::Seed(7);
         PlayerPrefsController::SetLevel(kBusiestLevel);
         StartGame(world);
         StartAutoplay(0, [](const std::string&) {});
     }
-    ~PlayingGame() { engine::PlayerPrefs::Use(nullptr); }
 
     GameManager* PlayingLevel() const {
         GameManager* manager = GameManager::Instance();
@@ -43,6 +36,6 @@ struct PlayingGame {
         return *manager;
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
+    RunServices services{RunOptions::Seeded(7)};
     engine::World world;
 };
