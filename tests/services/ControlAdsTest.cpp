@@ -91,10 +91,10 @@ TEST_F(ControlAdsScene, TheFacadeAloneForwardsPauses) {
 }
 
 TEST_F(ControlAdsNoFill, NoVideoAvailableCallsNeitherCallbackAndSaysSo) {
+    ControlAds::instance->showMessager = [this](std::string_view text) { journal.push_back(std::string(text)); };
     Request("a");
     RunFor(kVideoSeconds);
-    EXPECT_EQ(journal, (Journal{"videoads_show_notready"}));
-    EXPECT_TRUE(log.Contains("Please check your network connection!"));
+    EXPECT_EQ(journal, (Journal{"Please check your network connection!", "videoads_show_notready"}));
 }
 
 TEST_F(ControlAdsNoFill, AnInterstitialThatFailsToLoadIsReported) {

@@ -7,7 +7,7 @@
 #include "platform/ui/IconPainter.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiIcons.h"
+#include "scenes/art/UiIcons.h"
 
 namespace {
 
