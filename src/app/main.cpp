@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
         return kExitDataDirectory;
     }
 
-    AdAppKeys::Use({options.adAppKey});
     engine::World world;
     StartGame(world);
     StartAutoplayIfAsked(options);

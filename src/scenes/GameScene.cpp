@@ -87,7 +87,10 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     BuildMusic();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
-    BuildControlAds();
+    // The facade's "no video" message shows on the screen that asked.
+    BuildControlAds().showMessager = [](std::string_view text) {
+        if (UIController* ui = UIController::Instance()) ui->ShowMessager(std::string(text));
+    };
     auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
     const GameHud hud = BuildGameHud(*ui);
     BuildScreens(*ui, *hud.mainUICanvas);

@@ -1,6 +1,6 @@
 #pragma once
-// The ad network's app keys: configuration of an installed app (the command line's --ad-app-key),
-// copied into the loading scene's MyAppStart. Keys are never written to the log.
+// The ad network's app keys: configuration of an installed app (the command line's --ad-app-key,
+// through RunServices), copied into the loading scene's MyAppStart. Keys are never written to the log.
 #include <string>
 #include <string_view>
 
@@ -11,7 +11,7 @@ struct AdAppKeys {
     std::string android{kLocalNetwork};
     std::string ios;
 
-    // The keys in force for this process; the defaults until the app sets its own.
+    // The keys in force; the defaults unless the run (RunServices) set others.
     static const AdAppKeys& Current();
     static void Use(AdAppKeys keys);
 };

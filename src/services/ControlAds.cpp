@@ -64,12 +64,9 @@ void ControlAds::SubscribeRewardedVideo() {
     Listen(e.rewardedVideoShowFailed, &ControlAds::RewardedVideoAdShowFailedEvent);
 }
 
-void ControlAds::ShowMessage(std::string_view text) {
-    if (showMessage) {
-        showMessage(text);
-    } else {
-        engine::Log::Info("ControlAds: {}", text);
-    }
+void ControlAds::ShowMessage(std::string_view text) const {
+    engine::Log::Info("ControlAds: {}", text);
+    if (showMessager) showMessager(text);
 }
 
 void ControlAds::RewardedVideoAdOpenedEvent() {}

@@ -21,12 +21,11 @@ public:
 
     static inline engine::Ref<ControlAds> instance;  // the newest facade
 
-    // Shows a short on-screen message; the UI sets it (services sit below the UI). Unset, the
-    // message goes to the log.
-    static inline std::function<void(std::string_view)> showMessage;
-
     Completion comple;  // of the latest request; kept until the next one replaces it
     Failure close;
+    // The UI's short on-screen message (UIController::ShowMessager), wired by the scene: the
+    // game's UI sits above this layer. Empty: the message goes to the log only.
+    std::function<void(std::string_view)> showMessager;
 
     // Asks for one rewarded video; either callback may be empty.
     void ShowVideoAds(Completion comple, Failure close);
@@ -54,7 +53,7 @@ public:
     void InterstitialAdClosedEvent();
 
 private:
-    static void ShowMessage(std::string_view text);
+    void ShowMessage(std::string_view text) const;
 
     template <typename... Args, typename Handler>
     void Listen(engine::AdEvent<Args...>& event, Handler handler);

@@ -3,7 +3,6 @@
 
 #include "data/PlayerPrefsController.h"
 #include "flow/GameManager.h"
-#include "services/ControlAds.h"
 
 namespace {
 
@@ -14,12 +13,6 @@ constexpr float kShowUpdateDelaySeconds = 0.1f;
 void UIController::OnEnable() {
     startShowingAnim();
     Invoke(&UIController::showUiUpdate, kShowUpdateDelaySeconds);
-}
-
-void UIController::OnSingletonAwake() {
-    ControlAds::showMessage = [](std::string_view text) {
-        if (UIController* ui = Instance()) ui->ShowMessager(std::string(text));
-    };
 }
 
 void UIController::Start() {

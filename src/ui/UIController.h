@@ -140,9 +140,6 @@ public:
 
     engine::Coroutine ShowRestUI();
 
-protected:
-    void OnSingletonAwake() override;
-
 private:
     engine::Coroutine ShowUIOneByOne();
     engine::Coroutine CountDownSpin();

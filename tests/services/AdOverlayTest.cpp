@@ -30,9 +30,9 @@ protected:
 
     void Tap(engine::Vector2 windowPoint) {
         engine::Input::PointerDown(windowPoint);
-        RunFrames(1);
+        Step(1);
         engine::Input::PointerUp(windowPoint);
-        RunFrames(1);
+        Step(1);
     }
     void TapOn(const engine::GameObject& element) {
         Tap(engine::UiSystem::For(world).WindowPointOf(*element.GetComponent<engine::RectTransform>()));
@@ -45,7 +45,7 @@ protected:
         area->GetComponent<engine::RectTransform>()->Stretch();
         area->AddComponent<engine::Image>();
         area->AddComponent<engine::Button>()->onClick.AddListener([this] { ++gameClicks; });
-        RunFrames(1);
+        Step(1);
     }
 
     int gameClicks = 0;
@@ -57,35 +57,35 @@ TEST_F(AdOverlayScene, IsUpExactlyWhileAnAdPlaysAndCountsTheVideoDown) {
     engine::AdOverlay& overlay = Overlay();
     EXPECT_FALSE(engine::AdOverlay::Up());
     Request("a");
-    RunFrames(2);
+    Step(2);
     ASSERT_TRUE(engine::AdOverlay::Up());
     EXPECT_EQ(overlay.title->text, "Rewarded video");
-    EXPECT_EQ(overlay.secondsLeft->text, "Reward in 1 s");
+    EXPECT_EQ(overlay.secondsLeft->text, "Reward in 5 s");
     const float early = overlay.progress->fillAmount;
-    RunFrames(5);
+    Step(5);
     EXPECT_GT(overlay.progress->fillAmount, early);
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_FALSE(engine::AdOverlay::Up());
     EXPECT_EQ(journal.back(), "videoads_click");
 
     ads.LoadInterstitial();
-    RunFrames(1);
+    Step(1);
     ads.ShowInterstitial();
-    RunFrames(1);
+    Step(1);
     EXPECT_TRUE(engine::AdOverlay::Up());
     EXPECT_EQ(overlay.title->text, "Advertisement");
 }
 
 TEST_F(AdOverlayScene, TheCloseButtonEndsAVideoEarlyAndGrantsNothing) {
     Request("a");
-    RunFrames(2);
+    Step(2);
     TapOn(*Overlay().closeButton);
     EXPECT_FALSE(engine::AdOverlay::Up());
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_EQ(journal, (Journal{"videoads_show_ready", "videoads_show"}));
     // The player may ask again, and a video played to the end then pays once.
     Request("b");
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_EQ(journal.back(), "videoads_click");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.comple"), 1);
 }
@@ -93,21 +93,21 @@ TEST_F(AdOverlayScene, TheCloseButtonEndsAVideoEarlyAndGrantsNothing) {
 TEST_F(AdOverlayScene, NothingUnderTheOverlayTakesAPress) {
     AddScreenButton();
     Request("a");
-    RunFrames(2);
+    Step(2);
     Tap({100, 900});
     Tap({300, 300});
     EXPECT_EQ(gameClicks, 0);
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     Tap({300, 300});
     EXPECT_EQ(gameClicks, 1);
 }
 
 TEST_F(AdOverlayScene, ATapOnAnInterstitialIsItsClick) {
     ads.LoadInterstitial();
-    RunFrames(1);
+    Step(1);
     ads.ShowInterstitial();
-    RunFrames(2);
+    Step(2);
     TapOn(*world.Find("AdScreen"));
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_EQ(journal, (Journal{"fullads_show_ready", "fullads_show", "fullads_click", "fullads_finish"}));
 }

@@ -3,12 +3,12 @@
 // (with the overlay), scene 1 holds the facade, as in the game. A journal keeps the analytics
 // event names and the callbacks' calls in one timeline.
 #include "platform/ads/AdSdk.h"
-#include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsSink.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "scenes/ads/AdObjects.h"
 #include "services/ControlAds.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ namespace ads_test {
 using engine::AdFill;
 using Journal = std::vector<std::string>;
 
-constexpr float kFrame = 0.02f;
-constexpr float kVideoSeconds = 0.5f;
+// The local network's rewarded video length (an interstitial is shorter).
+constexpr float kVideoSeconds = 5.0f;
 
 // Analytics event names and the callbacks' calls, in one timeline.
 class JournalSink final : public engine::AnalyticsSink {
@@ -34,37 +34,34 @@ private:
     Journal& journal_;
 };
 
-class ControlAdsScene : public ::testing::Test {
+class ControlAdsScene : public test_kit::SceneTest {
 protected:
-    explicit ControlAdsScene(AdFill fill = AdFill::Grant) : ads(Config(fill)) {
-        engine::AdSdk::Install(&ads);
-        engine::Analytics::Instance().AddSink(sink);
-        world.scenes().Register(0, [] { BuildAdStart(AdAppKeys{"secret-app-key-1234", ""}); });
+    explicit ControlAdsScene(AdFill fill = AdFill::Grant) : SceneTest(Options(fill)) {
+        services.AddAnalyticsSink(sink);
+        world.scenes().Register(0, [] { BuildAdStart(AdAppKeys::Current()); });
         world.scenes().Register(1, [] { BuildControlAds(); });
         world.scenes().LoadScene(0);
-        RunFrames(2);
+        Step(2);
         world.scenes().LoadScene(1);
-        RunFrames(2);
+        Step(2);
         journal.clear();
     }
-    ~ControlAdsScene() override { engine::Analytics::Instance().RemoveSink(*sink); }
 
-    static engine::AdSdkConfig Config(AdFill fill) {
-        engine::AdSdkConfig config;
-        config.fill = fill;
-        config.rewardedVideoSeconds = kVideoSeconds;
-        config.interstitialSeconds = kVideoSeconds;
-        return config;
+    static RunOptions Options(AdFill fill) {
+        RunOptions options;
+        options.adFill = fill;
+        options.adAppKeys.android = "secret-app-key-1234";
+        return options;
     }
 
     // The frame loop's order: the SDK delivers its events, then the world runs.
-    void RunFrames(int frames) {
+    void Step(int frames) {
         for (int i = 0; i < frames; ++i) {
-            ads.Update(kFrame);
-            world.Frame(kFrame);
+            ads.Update(frameSeconds);
+            Frame();
         }
     }
-    void RunFor(float seconds) { RunFrames(static_cast<int>(seconds / kFrame) + 2); }
+    void StepFor(float seconds) { Step(static_cast<int>(seconds / frameSeconds) + 2); }
 
     // A request whose callbacks write `label` into the journal.
     void Request(const std::string& label) {
@@ -74,8 +71,7 @@ protected:
 
     Journal journal;
     engine::Log::Capture log;
-    engine::World world;
-    engine::AdSdk ads;
+    engine::AdSdk& ads = services.ads();
     std::shared_ptr<JournalSink> sink = std::make_shared<JournalSink>(journal);
 };
 

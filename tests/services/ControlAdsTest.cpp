@@ -13,7 +13,7 @@ TEST_F(ControlAdsScene, StartUpInitialisesTheSdkWithTheConfiguredKeyWithoutLoggi
 
 TEST_F(ControlAdsScene, AVideoPlayedToTheEndRunsTheCompletionBeforeVideoadsClick) {
     Request("a");
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_EQ(journal, (Journal{"videoads_show_ready", "videoads_show", "videoads_finish", "a.comple", "videoads_click"}));
     // The callbacks stay stored after use.
     EXPECT_TRUE(ControlAds::instance->comple);
@@ -21,17 +21,17 @@ TEST_F(ControlAdsScene, AVideoPlayedToTheEndRunsTheCompletionBeforeVideoadsClick
 
 TEST_F(ControlAdsScene, AVideoClosedEarlyGrantsNothing) {
     Request("a");
-    RunFrames(3);
+    Step(3);
     ads.CloseEarly();
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_EQ(journal, (Journal{"videoads_show_ready", "videoads_show"}));
 }
 
 TEST_F(ControlAdsScene, ASecondRequestDuringTheVideoReplacesTheCallbacksAndTheRewardGoesToItOnce) {
     Request("first");
-    RunFrames(3);
+    Step(3);
     Request("second");  // a second tap while the first video plays: none available now
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_EQ(journal, (Journal{"videoads_show_ready", "videoads_show", "videoads_show_notready", "videoads_finish",
                                 "second.comple", "videoads_click"}));
     EXPECT_TRUE(log.Contains("Please check your network connection!"));
@@ -40,16 +40,16 @@ TEST_F(ControlAdsScene, ASecondRequestDuringTheVideoReplacesTheCallbacksAndTheRe
 TEST_F(ControlAdsScene, TwoRequestsInOneFrameShowOneVideoAndGrantOnce) {
     Request("first");
     Request("second");
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_EQ(journal, (Journal{"videoads_show_ready", "videoads_show_notready", "videoads_show", "videoads_finish",
                                 "second.comple", "videoads_click"}));
 }
 
 TEST_F(ControlAdsScene, ARewardArrivingAfterTheSceneReloadedFindsNoCallbacks) {
     Request("old screen");
-    RunFrames(3);
+    Step(3);
     world.scenes().ReloadActiveScene();
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     // The reloaded scene's facade reports the video once and grants nothing; the old one left the SDK.
     EXPECT_EQ(journal, (Journal{"videoads_show_ready", "videoads_show", "videoads_finish", "videoads_click"}));
     ASSERT_TRUE(ControlAds::instance);
@@ -58,23 +58,23 @@ TEST_F(ControlAdsScene, ARewardArrivingAfterTheSceneReloadedFindsNoCallbacks) {
 
 TEST_F(ControlAdsScene, InterstitialStepsAreReportedInOrder) {
     ads.LoadInterstitial();
-    RunFrames(2);
+    Step(2);
     ads.ShowInterstitial();
-    RunFrames(2);
+    Step(2);
     ads.ClickAd();
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_EQ(journal, (Journal{"fullads_show_ready", "fullads_show", "fullads_click", "fullads_finish"}));
 }
 
 TEST_F(ControlAdsScene, PauseReachesTheSdkFromBothComponents) {
     Request("a");
-    RunFrames(3);
+    Step(3);
     world.SetApplicationPaused(true);
-    RunFor(kVideoSeconds * 2);
+    StepFor(kVideoSeconds * 2);
     EXPECT_TRUE(ads.Showing());  // the countdown is held
     EXPECT_TRUE(log.Contains("MyAppStart: app paused"));
     world.SetApplicationPaused(false);
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_FALSE(ads.Showing());
     EXPECT_EQ(journal.back(), "videoads_click");
 }
@@ -84,22 +84,22 @@ TEST_F(ControlAdsScene, TheFacadeAloneForwardsPauses) {
         if (object->name() == "MyAppStart") engine::Destroy(object);
     }
     Request("a");
-    RunFrames(3);
+    Step(3);
     world.SetApplicationPaused(true);
-    RunFor(kVideoSeconds * 2);
+    StepFor(kVideoSeconds * 2);
     EXPECT_TRUE(ads.Showing());
 }
 
 TEST_F(ControlAdsNoFill, NoVideoAvailableCallsNeitherCallbackAndSaysSo) {
+    ControlAds::instance->showMessager = [this](std::string_view text) { journal.push_back(std::string(text)); };
     Request("a");
-    RunFor(kVideoSeconds);
-    EXPECT_EQ(journal, (Journal{"videoads_show_notready"}));
-    EXPECT_TRUE(log.Contains("Please check your network connection!"));
+    StepFor(kVideoSeconds);
+    EXPECT_EQ(journal, (Journal{"Please check your network connection!", "videoads_show_notready"}));
 }
 
 TEST_F(ControlAdsNoFill, AnInterstitialThatFailsToLoadIsReported) {
     ads.LoadInterstitial();
-    RunFrames(2);
+    Step(2);
     EXPECT_EQ(journal, (Journal{"fullads_show_notready"}));
 }
 
@@ -109,20 +109,20 @@ TEST_F(ControlAdsFailing, AFailingVideoRunsTheFailureCallbackAfterTheLogLineAndB
         loggedFirst = log.Contains("Load Video Error");
         journal.push_back("close(" + std::to_string(error.code) + ")");
     });
-    RunFor(kVideoSeconds);
+    StepFor(kVideoSeconds);
     EXPECT_TRUE(loggedFirst);
     EXPECT_EQ(journal, (Journal{"videoads_show_ready", "close(3)", "videoads_show_failed"}));
     // The screen may try again; each try fails the same way and grants nothing.
     Request("again");
-    RunFrames(2);
+    Step(2);
     EXPECT_EQ(journal.back(), "videoads_show_failed");
     EXPECT_EQ(journal[journal.size() - 2], "again.close");
 }
 
 TEST_F(ControlAdsFailing, AnInterstitialThatFailsToShowIsReported) {
     ads.LoadInterstitial();
-    RunFrames(2);
+    Step(2);
     ads.ShowInterstitial();
-    RunFrames(2);
+    Step(2);
     EXPECT_EQ(journal, (Journal{"fullads_show_ready", "fullads_show_failed"}));
 }

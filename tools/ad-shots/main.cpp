@@ -1,13 +1,11 @@
 // Pictures of the ad overlay over the game: a rewarded video playing and an interstitial.
 //   xvfb-run -a ./build/tools/ad-shots --out docs/screenshots
 #include "platform/ads/AdSdk.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/render/Renderer.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/PngFile.h"
-#include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 #include "services/ControlAds.h"
 
@@ -58,13 +56,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ad-shots: %s\n", error.c_str());
         return 4;
     }
-    Screen::width = kWidth;
-    Screen::height = kHeight;
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
-    RemoteConfig::Instance().Reset();
-    AdSdk ads;
-    AdSdk::Install(&ads);
+    RunOptions run;
+    run.screenWidth = kWidth;
+    run.screenHeight = kHeight;
+    RunServices services(std::move(run));
+    AdSdk& ads = services.ads();
 
     World world;
     UiSystem::For(world).SetScreenSize(kWidth, kHeight);
@@ -84,6 +80,5 @@ int main(int argc, char** argv) {
     ads.ShowInterstitial();
     RunFor(world, ads, 0.8f);
     if (!Save(*renderer, world, out / "ad_interstitial.png")) return 5;
-    PlayerPrefs::Use(nullptr);
     return 0;
 }
