@@ -44,7 +44,9 @@ protected:
     // The widgets the screens touch, made plain: objects, texts, an x5 button with its pulse, a
     // message template and the ads facade.
     void BuildScreens() {
-        GameObject::Create("ControlAds")->AddComponent<ControlAds>();
+        GameObject::Create("ControlAds")->AddComponent<ControlAds>()->showMessager = [](std::string_view text) {
+            if (UIController* shown = UIController::Instance()) shown->ShowMessager(std::string(text));
+        };
         ui->CanvasUI = GameObject::Create("CanvasUI");
         ui->CameraViewWinOver = GameObject::Create("CameraView");
         ui->panelGameWin = Hidden("PanelWin");
