@@ -75,7 +75,9 @@ void PlayerController::FixedUpdate() {
 
     if (_isJump && !isAction && (IsGrounded(layerGround) || IsGroundedWall())) Land();
 
-    if (!leoTuong && _isMove && !endLeoTuong && !isAction && isNearWall() && statePlayer != StatePlayer::Climb) {
+    // Held at the play area's edge, it does not climb either: the outer walls are not a way out.
+    if (!leoTuong && _isMove && !_isTriggerLockMove && !endLeoTuong && !isAction && isNearWall() &&
+        statePlayer != StatePlayer::Climb) {
         StartClimb();
     }
     if (leoTuong && !endLeoTuong) ClimbStep();
