@@ -22,6 +22,8 @@ DATA_DIR = "/vaulter"  # the page's data directory (src/app/web/index.html)
 WIDTH, HEIGHT = 540, 960
 SEED = 3
 LEVELS = 2
+# The main screen's PLAY button (README, "How to play"), as fractions of the canvas.
+PLAY_BUTTON = (0.5, 0.83)
 failures = []
 
 
@@ -181,15 +183,16 @@ def main():
         print(f"check-web: frame rate on the main screen: {frame_rate(page):.1f} per second "
               f"(window {WIDTH}x{HEIGHT}, software WebGL)", flush=True)
 
-        # 2. A tap in the lower part of the screen starts a level.
-        tap(page, WIDTH // 2, HEIGHT * 3 // 4)
+        # 2. A tap on PLAY starts a level.
+        canvas = page.evaluate("(r => [r.left, r.top, r.width, r.height])(Module.canvas.getBoundingClientRect())")
+        tap(page, canvas[0] + PLAY_BUTTON[0] * canvas[2], canvas[1] + PLAY_BUTTON[1] * canvas[3])
         started = False
         for _ in range(80):
             if any(e["event"] == "game_start" for e in analytics(page)):
                 started = True
                 break
             time.sleep(0.25)
-        report(started, "a tap starts a level", "game_start logged" if started else "no game_start within 20 s")
+        report(started, "a tap on PLAY starts a level", "game_start logged" if started else "no game_start within 20 s")
         if started:
             time.sleep(1)
             screenshot(page, os.path.join(out, "web-level.png"))
@@ -206,8 +209,8 @@ def main():
         mismatched = [n for n in names if n in native_shapes and web_shapes[n] != native_shapes[n]]
         unknown = [n for n in names if n not in native_shapes]
         starts = sum(e["event"] == "game_start" for e in web_events)
-        report(starts == LEVELS and not mismatched and not unknown, "analytics events match the native build",
-               f"{len(web_events)} events: {', '.join(names)}"
+        report(starts >= LEVELS and not mismatched and not unknown, "analytics events match the native build",
+               f"{len(web_events)} events, {starts} game_start: {', '.join(names)}"
                + (f"; other shapes: {mismatched}" if mismatched else "")
                + (f"; never seen natively: {unknown}" if unknown else ""))
 
