@@ -96,10 +96,14 @@ class Cdp:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout, poll=0.25):
-        """Polls a page expression until it is truthy; returns its value, or None after timeout."""
+        """Polls a page expression until it is truthy; returns its value, or None after timeout.
+        A page that is navigating answers with an error; that counts as not yet."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except CdpError:
+                value = None
             if value:
                 return value
             time.sleep(poll)
