@@ -53,20 +53,26 @@ struct AutoplayedGame {
         return manager && manager->gameState == GameState::GameStart ? manager : nullptr;
     }
 
-    // The bot's turn, then the world's frame; returns the CPU seconds of each.
+    // The bot's turn, then the world's frame; returns the CPU seconds of each. Apart from each
+    // other so that a profiler can collect either (valgrind --toggle-collect='*TimedWorldFrame*').
     std::pair<double, double> Frame() {
         const double start = ThreadSeconds();
-        bot->Update();
+        TimedBotTurn();
         const double botDone = ThreadSeconds();
-        world.Frame(kFrame);
+        TimedWorldFrame();
         return {botDone - start, ThreadSeconds() - botDone};
     }
+    [[gnu::noinline]] void TimedBotTurn() { bot->Update(); }
+    [[gnu::noinline]] void TimedWorldFrame() { world.Frame(kFrame); }
 
     // Frames until a level is being played, then chasers added up to `runners` in all. Past the
     // game's cap the enemy count is wound back for each addition: a bench hook, not a game rule.
     void UntilPlaying(int runners) {
         GameManager* manager = nullptr;
-        while (!(manager = PlayingLevel())) Frame();
+        while (!(manager = PlayingLevel())) {
+            bot->Update();
+            world.Frame(kFrame);
+        }
         const int kept = manager->countEnemy;
         for (int added = static_cast<int>(manager->enemys.size()); added < runners - 1; ++added) {
             manager->countEnemy = std::min(manager->countEnemy, kGameRunners - 2);
