@@ -3,9 +3,9 @@
 #include "app/DataDirectory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonlAnalyticsSink.h"
-#include "platform/audio/GameSounds.h"
 #include "platform/device/Device.h"
 #include "platform/remote/RemoteConfig.h"
+#include "scenes/art/GameSounds.h"
 
 #include <cstdio>
 #include <random>

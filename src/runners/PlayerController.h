@@ -89,6 +89,7 @@ public:
     void playAnimDie();
 
     // Bounds.
+    bool isLive() const override { return _isLive; }
     bool isLockMove() const override { return _lockMove; }
     void LockMove(bool check) override;
 

@@ -1,6 +1,6 @@
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
-#include "platform/window/WindowEvents.h"
+#include "platform/window/sdl/WindowEvents.h"
 #include "platform/window/WindowSize.h"
 
 #include <gtest/gtest.h>
