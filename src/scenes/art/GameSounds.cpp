@@ -3,6 +3,8 @@
 #include "platform/log/Log.h"
 #include "scenes/art/SoundRecipes.h"
 
+#include <future>
+
 namespace engine {
 
 namespace {
@@ -38,12 +40,26 @@ AudioClipPtr SynthesizeGameClip(GameSound sound) {
     return std::make_shared<const AudioClip>(std::string(GameSoundName(sound)), kSynthSampleRate, std::move(samples));
 }
 
+namespace {
+using Clips = std::array<AudioClipPtr, kAllGameSounds.size()>;
+
+// Synthesis takes longer than a frame: it runs on a worker, started by the first ask.
+const std::shared_future<Clips>& Synthesis() {
+    static const std::shared_future<Clips> synthesis = std::async(std::launch::async, [] {
+                                                           Clips all;
+                                                           for (GameSound s : kAllGameSounds) {
+                                                               all[static_cast<size_t>(s)] = SynthesizeGameClip(s);
+                                                           }
+                                                           return all;
+                                                       }).share();
+    return synthesis;
+}
+}  // namespace
+
+void PrepareGameClips() { Synthesis(); }
+
 const AudioClipPtr& GameClip(GameSound sound) {
-    static const auto clips = [] {
-        std::array<AudioClipPtr, kAllGameSounds.size()> all;
-        for (GameSound s : kAllGameSounds) all[static_cast<size_t>(s)] = SynthesizeGameClip(s);
-        return all;
-    }();
+    const Clips& clips = Synthesis().get();
     const auto index = static_cast<size_t>(sound);
     if (index < clips.size()) return clips[index];
     Log::Info("audio: there is no game sound {}", index);
