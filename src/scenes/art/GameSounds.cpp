@@ -3,7 +3,9 @@
 #include "platform/log/Log.h"
 #include "scenes/art/SoundRecipes.h"
 
+#include <exception>
 #include <future>
+#include <thread>
 
 namespace engine {
 
@@ -43,16 +45,28 @@ AudioClipPtr SynthesizeGameClip(GameSound sound) {
 namespace {
 using Clips = std::array<AudioClipPtr, kAllGameSounds.size()>;
 
-// Synthesis takes longer than a frame: it runs on a worker, started by the first ask.
+Clips SynthesizeAll() {
+    Clips all;
+    for (GameSound s : kAllGameSounds) all[static_cast<size_t>(s)] = SynthesizeGameClip(s);
+    return all;
+}
+
+// Synthesis takes longer than a frame: it runs on a worker, started by the first ask. Its state is
+// never freed, so that a process which ends before the worker is done need not wait for it.
 const std::shared_future<Clips>& Synthesis() {
-    static const std::shared_future<Clips> synthesis = std::async(std::launch::async, [] {
-                                                           Clips all;
-                                                           for (GameSound s : kAllGameSounds) {
-                                                               all[static_cast<size_t>(s)] = SynthesizeGameClip(s);
-                                                           }
-                                                           return all;
-                                                       }).share();
-    return synthesis;
+    static const std::shared_future<Clips>* const synthesis = [] {
+        auto* promise = new std::promise<Clips>();
+        const auto* clips = new std::shared_future<Clips>(promise->get_future().share());
+        std::thread([promise] {
+            try {
+                promise->set_value(SynthesizeAll());
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        }).detach();
+        return clips;
+    }();
+    return *synthesis;
 }
 }  // namespace
 
