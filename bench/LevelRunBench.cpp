@@ -11,9 +11,8 @@
 #include "data/PlayerPrefsController.h"
 #include "flow/GameManager.h"
 #include "platform/device/Device.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
@@ -38,15 +37,11 @@ double ThreadSeconds() {
 // The bot's component is switched off so that each frame can run it apart from the world.
 struct AutoplayedGame {
     explicit AutoplayedGame(int levels = 0) {
-        engine::PlayerPrefs::Use(store.get());
-        engine::RemoteConfig::Instance().Reset();
-        engine::Random::Seed(7);
         PlayerPrefsController::SetLevel(kBusiestLevel);
         StartGame(world);
         bot = StartAutoplay(levels, [](const std::string&) {})->gameObject()->GetComponent<AutoplayBot>();
         bot->SetEnabled(false);
     }
-    ~AutoplayedGame() { engine::PlayerPrefs::Use(nullptr); }
 
     GameManager* PlayingLevel() const {
         GameManager* manager = GameManager::Instance();
@@ -81,7 +76,7 @@ struct AutoplayedGame {
         manager->countEnemy = std::max(kept, manager->countEnemy);
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
+    RunServices services{RunOptions::Seeded(7)};
     engine::World world;
     AutoplayBot* bot = nullptr;
 };

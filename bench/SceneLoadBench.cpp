@@ -6,11 +6,10 @@
 //                     to the end of its first frame, as the app's main() does it headless
 // Both start from the loading scene, whose tables survive into scene 1, and cover tearing down
 // the previous scene, building the new one and its first frame (Awake and Start).
-#include "platform/remote/RemoteConfig.h"
-#include "scenes/art/GameSounds.h"
 #include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/art/GameSounds.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -39,12 +38,9 @@ constexpr char kChildResultVariable[] = "VAULTER_BENCH_CHILD_RESULT";
 
 struct SceneWorld {
     SceneWorld() {
-        engine::PlayerPrefs::Use(store.get());
-        engine::RemoteConfig::Instance().Reset();
         RegisterGameScenes(world);
         Load(kLoadingScene);
     }
-    ~SceneWorld() { engine::PlayerPrefs::Use(nullptr); }
 
     void Load(int scene) {
         world.scenes().LoadScene(scene);
@@ -59,7 +55,7 @@ struct SceneWorld {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
+    RunServices services;
     engine::World world;
 };
 
@@ -119,9 +115,7 @@ void BM_HeadlessStart(benchmark::State& state) {
     if (const char* resultFile = std::getenv(kChildResultVariable)) {
         const auto start = std::chrono::steady_clock::now();
         engine::PrepareGameClips();
-        auto store = engine::MakeMemorySettingsStore();
-        engine::PlayerPrefs::Use(store.get());
-        engine::RemoteConfig::Instance().Reset();
+        RunServices services;
         engine::World world;
         StartGame(world);
         world.Frame(0.0f);
