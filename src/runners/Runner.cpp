@@ -36,22 +36,15 @@ bool Runner::ProbeCapsule(const Vector3& to, float radius, engine::LayerMask lay
 bool Runner::IsGrounded(engine::LayerMask layerMask) const {
     if (!capsuleCollider) return false;
     const engine::Bounds box = capsuleCollider->bounds();
-    const Vector3 feet{box.center.x, box.min().y, box.center.z};
-    const engine::LayerMask standable = layerGround | layerWall;
-    if ((layerMask & ~standable) != 0) return ProbeCapsule(feet, capsuleCollider->radius(), layerMask);
     const bool stillValid = groundProbe_ && groundProbe_->frame == engine::Time::frameCount &&
                             groundProbe_->box.center == box.center && groundProbe_->box.extents == box.extents;
-    if (!stillValid) {
-        engine::LayerMask touched;
-        for (const engine::Collider* found :
-             engine::Physics::OverlapCapsule(box.center, feet, capsuleCollider->radius(), standable, kIgnoreTriggers)) {
-            // As the query counts them: a layer outside 0-31 is "Default".
-            const int layer = found->gameObject()->layer();
-            touched = touched | engine::LayerMask::Layer(engine::LayerMask::IsValidLayer(layer) ? layer : 0);
-        }
-        groundProbe_ = GroundProbe{box, engine::Time::frameCount, touched};
+    if (!stillValid) groundProbe_ = GroundProbe{box, engine::Time::frameCount, {}};
+    for (const auto& [mask, grounded] : groundProbe_->answers) {
+        if (mask == layerMask) return grounded;
     }
-    return (groundProbe_->touched & layerMask) != 0;
+    const bool grounded = ProbeCapsule({box.center.x, box.min().y, box.center.z}, capsuleCollider->radius(), layerMask);
+    groundProbe_->answers.emplace_back(layerMask, grounded);
+    return grounded;
 }
 
 bool Runner::IsGroundedWall() const {

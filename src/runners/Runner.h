@@ -19,6 +19,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class GameManager;
 class MapSetup;
@@ -176,12 +178,12 @@ protected:
 private:
     bool ProbeCapsule(const engine::Vector3& to, float radius, engine::LayerMask layerMask) const;
 
-    // What the ground probe touched (of layerGround and layerWall) with the body where it was.
-    // A runner that has moved since, or a new frame, probes again.
+    // The ground probe's answers for each layer mask asked, with the body where it was. A runner
+    // that has moved since, or a new frame, probes again.
     struct GroundProbe {
         engine::Bounds box;
         int frame = 0;
-        engine::LayerMask touched;
+        std::vector<std::pair<engine::LayerMask, bool>> answers;
     };
     mutable std::optional<GroundProbe> groundProbe_;
 };
