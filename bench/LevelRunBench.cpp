@@ -6,26 +6,21 @@
 //                         game's most: three chasers; more go past the game's cap to show scaling)
 //   BotPlanning           the bot's work per frame, amortised over its replans
 //   HeadlessAutoplay20    twenty autoplayed level runs, menus and replays included
-#include "bot/Autoplay.h"
+#include "PlayingGame.h"
 #include "bot/AutoplayBot.h"
-#include "data/PlayerPrefsController.h"
-#include "flow/GameManager.h"
 #include "platform/device/Device.h"
-#include "platform/scene/World.h"
-#include "run/RunServices.h"
-#include "scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
 
 namespace {
 
-constexpr float kFrame = 1 / 60.0f;
-constexpr int kBusiestLevel = 30;  // record index: 6 gems, 5 boosters, 4 traps
-constexpr int kGameRunners = 4;    // the player and the game's three chasers at most
+constexpr float kFrame = PlayingGame::kFrame;
+constexpr int kGameRunners = PlayingGame::kChasers + 1;  // the game's most
 
 double ThreadSeconds() {
     timespec now{};
@@ -33,19 +28,12 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A fresh install that has completed the levels before the busiest one, with the bot playing.
-// The bot's component is switched off so that each frame can run it apart from the world.
-struct AutoplayedGame {
-    explicit AutoplayedGame(int levels = 0) {
-        PlayerPrefsController::SetLevel(kBusiestLevel);
-        StartGame(world);
-        bot = StartAutoplay(levels, [](const std::string&) {})->gameObject()->GetComponent<AutoplayBot>();
+// The busiest level with the bot playing, its component switched off so that each frame can run
+// it apart from the world.
+struct AutoplayedGame : PlayingGame {
+    explicit AutoplayedGame(int levels = 0)
+        : PlayingGame(levels), bot(autoplay->gameObject()->GetComponent<AutoplayBot>()) {
         bot->SetEnabled(false);
-    }
-
-    GameManager* PlayingLevel() const {
-        GameManager* manager = GameManager::Instance();
-        return manager && manager->gameState == GameState::GameStart ? manager : nullptr;
     }
 
     // The bot's turn, then the world's frame; returns the CPU seconds of each. Apart from each
@@ -76,9 +64,7 @@ struct AutoplayedGame {
         manager->countEnemy = std::max(kept, manager->countEnemy);
     }
 
-    RunServices services{RunOptions::Seeded(7)};
-    engine::World world;
-    AutoplayBot* bot = nullptr;
+    AutoplayBot* bot;
 };
 
 // Plays frames of the busiest level with `runners` runners and reports either the world's share of

@@ -10,8 +10,10 @@
 #include "platform/render/Light.h"
 #include "platform/scene/World.h"
 #include "runners/Enemy.h"
+#include "scenes/Backdrop.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/feedback/PlayFeedback.h"
 #include "scenes/art/GameSounds.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/hud/GameHud.h"
@@ -31,10 +33,15 @@ namespace {
 
 using engine::GameObject;
 
+constexpr float kSeeThroughAlpha = 0.3f;
+
 void BuildCamera(GameManager& manager, GameObject* player) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->fogStart = kBackdropFogStart;
+    lens->fogEnd = kBackdropFogEnd;
+    lens->skyGradient = kBackdropSkyGradient;
     GameObject* rig = GameObject::Create("CM vcam", camera->transform());
     auto* virtualCamera = rig->AddComponent<engine::VirtualCamera>();
     virtualCamera->follow = player->transform();
@@ -94,11 +101,15 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     manager->materialMap = std::make_shared<engine::Material>();
     manager->materialAlpha = std::make_shared<engine::Material>();
     manager->materialAlpha->blend = engine::BlendMode::Transparent;
+    // Faint enough that the runner behind reads clearly, strong enough that the wall still shows.
+    manager->materialAlpha->color = {1.0f, 1.0f, 1.0f, kSeeThroughAlpha};
     manager->materialGround = std::make_shared<engine::Material>();
     // Maps share the themed materials, so GameManager's theming reaches every wall.
     const MapMaterials materials{manager->materialMap, manager->materialAlpha, manager->materialGround};
+    BuildBackdrop({manager->materialMap, manager->materialGround});
     for (GameObject* map : LoadMaps(mapsDir, kMapCount, materials)) {
         manager->maps.emplace_back(map);
     }
     FillGameManagerTemplates(*manager);
+    BuildPlayFeedback();
 }
