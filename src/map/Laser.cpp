@@ -23,7 +23,12 @@ engine::Coroutine Laser::Pulse() {
     for (;;) {
         if (lineRenderer) lineRenderer->SetEnabled(false);
         co_await engine::WaitForSeconds(timeLaser);
-        if (lineRenderer) lineRenderer->SetEnabled(true);
+        if (lineRenderer) {
+            lineRenderer->SetEnabled(true);
+            // Routines run after Update: aimed now, the beam's first frame is drawn where its
+            // points are today (a turned map moved them since it was built).
+            AimBeam();
+        }
         co_await engine::WaitForSeconds(timeLaser);
     }
 }
@@ -41,8 +46,12 @@ void Laser::Update() {
         return engine::Physics::Raycast(start, end - start, range, engine::Physics::kDefaultRaycastLayers, &hit);
     };
     if (!(beam < kRange && cast(beam)) && !cast(kRange)) return;
-    lineRenderer->positions = {transform()->position(), end};
+    AimBeam();
     if (hit.collider->CompareTag(kPlayerTag)) HitPlayer(*hit.collider);
+}
+
+void Laser::AimBeam() {
+    if (lineRenderer && endPoint) lineRenderer->positions = {transform()->position(), endPoint->position()};
 }
 
 void Laser::HitPlayer(engine::Collider& hit) {

@@ -35,6 +35,7 @@ private:
     static constexpr float kBeamSlack = 0.05f;  // past the end point, where it meets its wall
 
     engine::Coroutine Pulse();
+    void AimBeam();
     void HitPlayer(engine::Collider& hit);
 
     engine::WarnOnce warn_;
