@@ -29,6 +29,11 @@ Output transform(Range&& range, Output out, Operation operation) {
     return std::transform(std::begin(range), std::end(range), out,
                           [&](auto&& element) { return std::invoke(operation, element); });
 }
+template <class Range1, class Range2, class Predicate = std::equal_to<>>
+bool equal(Range1&& a, Range2&& b, Predicate predicate = {}) {
+    return std::equal(std::begin(a), std::end(a), std::begin(b), std::end(b),
+                      [&](auto&& x, auto&& y) { return std::invoke(predicate, x, y); });
+}
 template <class Range>
 void reverse(Range&& range) {
     std::reverse(std::begin(range), std::end(range));
