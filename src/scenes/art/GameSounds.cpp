@@ -1,11 +1,11 @@
 #include "scenes/art/GameSounds.h"
 
 #include "platform/log/Log.h"
+#include "platform/schedule/Worker.h"
 #include "scenes/art/SoundRecipes.h"
 
 #include <exception>
 #include <future>
-#include <thread>
 
 namespace engine {
 
@@ -58,13 +58,13 @@ const std::shared_future<Clips>& Synthesis() {
     static const std::shared_future<Clips>* const synthesis = [] {
         auto* promise = new std::promise<Clips>();
         const auto* clips = new std::shared_future<Clips>(promise->get_future().share());
-        std::thread([promise] {
+        RunOnWorker([promise] {
             try {
                 promise->set_value(SynthesizeAll());
             } catch (...) {
                 promise->set_exception(std::current_exception());
             }
-        }).detach();
+        });
         return clips;
     }();
     return *synthesis;

@@ -16,7 +16,7 @@ inline constexpr std::array kAllGameSounds = {
 
 std::string_view GameSoundName(GameSound sound);
 
-// Starts synthesising every clip on a worker thread; call at start-up, off the first frame's path.
+// Starts synthesising every clip on a worker (RunOnWorker); call at start-up, off the first frame's path.
 void PrepareGameClips();
 // The shared clip; waits for the synthesis (starting it if PrepareGameClips was not called).
 const AudioClipPtr& GameClip(GameSound sound);
