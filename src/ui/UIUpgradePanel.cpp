@@ -2,6 +2,7 @@
 #include "data/PlayerPrefsController.h"
 #include "data/RemoteDataController.h"
 #include "platform/log/Log.h"
+#include "platform/storage/SettingsStore.h"
 #include "ui/UIController.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ void UIController::ShowItemUpgrade() {
         return;
     }
     const std::vector<DataUpGrade>& rows = tables->upgradeData;
+    engine::SettingsBatch batch;
     PlayerPrefsController::SetHPPlayer(UpgradeRow(rows, PlayerPrefsController::LevelHitpoint(), "hit-point").Hp);
     PlayerPrefsController::SetDamagePlayer(UpgradeRow(rows, PlayerPrefsController::LevelDamage(), "damage").Damage);
     PlayerPrefsController::SetBoosterPlayer(
