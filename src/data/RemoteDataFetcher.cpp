@@ -114,7 +114,7 @@ void RemoteDataFetcher::ApplyLastFetch() {
     const engine::FetchInfo& info = config.Info();
     switch (info.lastFetchStatus) {
         case engine::LastFetchStatus::Success:
-            config.Activate();
+            if (!config.Activate([this](const engine::RemoteValues& values) { return CheckTables(values); })) return;
             DebugLog(fmt::format("Remote data loaded and ready (last fetch time {}).",
                                  engine::FormatWallClock(info.fetchTime)));
             return;
@@ -138,12 +138,29 @@ void RemoteDataFetcher::DelayGetData() {
         return;
     }
     const auto& config = engine::RemoteConfig::Instance();
-    std::array<std::string, kRemoteTables.size()> texts;
+    const TableTexts texts = TextsOf([&config](std::string_view key) { return config.GetString(std::string(key)); });
+    controller->LoadTables({texts[0], texts[1], texts[2], texts[3], texts[4]});
+}
+
+RemoteDataFetcher::TableTexts RemoteDataFetcher::TextsOf(
+    const std::function<std::string(std::string_view)>& value) const {
+    TableTexts texts;
     for (std::size_t i = 0; i < kRemoteTables.size(); ++i) {
-        texts[i] = config.GetString(std::string(kRemoteTables[i].key));
+        texts[i] = value(kRemoteTables[i].key);
         if (texts[i].empty()) texts[i] = this->*kRemoteTables[i].fallback;
     }
-    controller->LoadTables({texts[0], texts[1], texts[2], texts[3], texts[4]});
+    return texts;
+}
+
+std::string RemoteDataFetcher::CheckTables(const engine::RemoteValues& values) const {
+    const TableTexts texts = TextsOf([&values](std::string_view key) {
+        const auto it = values.find(std::string(key));
+        return it != values.end() ? it->second : std::string();
+    });
+    const RemoteDataController* controller = RemoteDataController::Instance();
+    const GameTablesResult result = ParseGameTables({texts[0], texts[1], texts[2], texts[3], texts[4]},
+                                                    controller ? controller->limits : DefaultTableLimits());
+    return result ? std::string() : result.error;
 }
 
 void RemoteDataFetcher::DebugLog(const std::string& s) { engine::Log::Write(s); }

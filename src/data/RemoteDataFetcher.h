@@ -7,8 +7,11 @@
 #include "platform/remote/RemoteConfigTypes.h"
 #include "platform/scene/World.h"
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 class RemoteDataFetcher : public engine::Cloneable<RemoteDataFetcher> {
 public:
@@ -32,9 +35,16 @@ public:
     void DebugLog(const std::string& s);
 
 private:
+    using TableTexts = std::array<std::string, 5>;
+
     void OnDependenciesChecked(engine::DependencyStatus status);
-    // Activates the values of a successful fetch; otherwise logs why there are none.
+    // Activates the values of a successful fetch once its five tables parse and keep their rules
+    // as a set; otherwise logs why there are none.
     void ApplyLastFetch();
+    // The five table texts, in read order: each key's value, or its default text when empty.
+    TableTexts TextsOf(const std::function<std::string(std::string_view)>& value) const;
+    // Why a fetched set's tables would be rejected, or empty when they form a valid set.
+    std::string CheckTables(const engine::RemoteValues& values) const;
 };
 
 // The default texts of the five tables as read from the asset folder.
