@@ -7,11 +7,19 @@
 #include "platform/remote/RemoteConfigTypes.h"
 #include "platform/scene/World.h"
 
-#include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <string_view>
+
+// The default texts of the five tables as read from the asset folder.
+struct DefaultTableTexts {
+    std::string levels;
+    std::string upgrades;
+    std::string shop;
+    std::string dailyReward;
+    std::string fortuneWheel;
+
+    GameTableTexts View() const { return {levels, upgrades, shop, dailyReward, fortuneWheel}; }
+};
 
 class RemoteDataFetcher : public engine::Cloneable<RemoteDataFetcher> {
 public:
@@ -35,28 +43,19 @@ public:
     void DebugLog(const std::string& s);
 
 private:
-    using TableTexts = std::array<std::string, 5>;
-
     void OnDependenciesChecked(engine::DependencyStatus status);
     // Activates the values of a successful fetch once its five tables parse and keep their rules
     // as a set; otherwise logs why there are none.
     void ApplyLastFetch();
-    // The five table texts, in read order: each key's value, or its default text when empty.
-    TableTexts TextsOf(const std::function<std::string(std::string_view)>& value) const;
     // Why a fetched set's tables would be rejected, or empty when they form a valid set.
     std::string CheckTables(const engine::RemoteValues& values) const;
+    DefaultTableTexts Fallbacks() const;
 };
 
-// The default texts of the five tables as read from the asset folder.
-struct DefaultTableTexts {
-    std::string levels;
-    std::string upgrades;
-    std::string shop;
-    std::string dailyReward;
-    std::string fortuneWheel;
-
-    GameTableTexts View() const { return {levels, upgrades, shop, dailyReward, fortuneWheel}; }
-};
+// The five tables a set of remote values carries: each key's value, or the fallback text for a
+// key that is missing or empty; parsed and checked as one set.
+GameTablesResult ParseRemoteTables(const engine::RemoteValues& values, const DefaultTableTexts& fallbacks,
+                                   const GameTableLimits& limits);
 
 // Reads <assetDir>/tables/*.json. A file that cannot be read is logged and reads as empty text,
 // which the table loading then rejects, so the lists already in force stay.
