@@ -16,7 +16,10 @@ if(VAULTER_SANITIZE)
   if(VAULTER_FUZZ)
     string(APPEND sanitizers ",fuzzer-no-link")
   endif()
-  # Any report stops the program, so a test with one fails.
-  add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Any report stops the program, so a test with one fails. Clang 14 cannot emit the function
+  # check's prologue data for coroutines ("Cannot represent a difference across sections"), so
+  # that one check is off; calls through wrongly typed pointers are rare in C++ anyway.
+  add_compile_options(-fsanitize=${sanitizers} -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

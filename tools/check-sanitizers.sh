@@ -31,14 +31,23 @@ cmake --build "$tree" -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan-gl-driver.supp:print_suppressions=0"
+# The GL driver is loaded for the whole run so that its frames keep their names when the window
+# layer closes it; otherwise its leaks show as <unknown module> and no suppression can name them.
+gl_driver=()
+for lib in /usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0 /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so; do
+  [ -e "$lib" ] && gl_driver+=("$lib")
+done
+# No desktop session here: without a bus address libdbus (which SDL's video start-up asks for the
+# session bus) tries to launch one and keeps its state for the process.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 step "every test"
-ctest --test-dir "$tree" --output-on-failure -j"$jobs"
+LD_PRELOAD="${gl_driver[*]}" ctest --test-dir "$tree" --output-on-failure -j"$jobs"
 
 step "headless autoplay, $levels levels"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"./$tree/vaulter" --headless --autoplay --levels "$levels" --seed 1 --data-dir "$scratch/autoplay" \
+LD_PRELOAD="${gl_driver[*]}" "./$tree/vaulter" --headless --autoplay --levels "$levels" --seed 1 --data-dir "$scratch/autoplay" \
   >"$scratch/autoplay.log" 2>&1 || { cat "$scratch/autoplay.log"; echo "check-sanitizers: autoplay failed" >&2; exit 1; }
 grep '^run=' "$scratch/autoplay.log" | tail -3
 echo "$(grep -c '^run=' "$scratch/autoplay.log") levels played"
