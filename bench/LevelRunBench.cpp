@@ -5,9 +5,8 @@
 #include "data/PlayerPrefsController.h"
 #include "flow/GameManager.h"
 #include "platform/device/Device.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
@@ -24,14 +23,10 @@ constexpr int kChasers = 3;
 // A fresh install that has completed the levels before the busiest one, with the bot playing.
 struct AutoplayedGame {
     AutoplayedGame() {
-        engine::PlayerPrefs::Use(store.get());
-        engine::RemoteConfig::Instance().Reset();
-        engine::Random::Seed(7);
         PlayerPrefsController::SetLevel(kBusiestLevel);
         StartGame(world);
         StartAutoplay(0, [](const std::string&) {});
     }
-    ~AutoplayedGame() { engine::PlayerPrefs::Use(nullptr); }
 
     GameManager* PlayingLevel() const {
         GameManager* manager = GameManager::Instance();
@@ -48,7 +43,7 @@ struct AutoplayedGame {
         return *manager;
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
+    RunServices services{RunOptions::Seeded(7)};
     engine::World world;
 };
 

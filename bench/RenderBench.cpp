@@ -12,8 +12,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/World.h"
-#include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "run/RunServices.h"
 #include "scenes/art/PrimitiveMeshes.h"
 
 #include <benchmark/benchmark.h>
@@ -64,12 +64,11 @@ Transform* AddPart(const MeshPtr& mesh, const MaterialPtr& material, const Vecto
 
 // The level, and the transforms that move each frame (runner limbs, spinning pickups).
 struct Level {
+    RunServices services;
     World world;
     std::vector<Transform*> moving;
 
     Level() {
-        Screen::width = 540;
-        Screen::height = 960;
         GameObject* camera = GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->transform()->SetPosition({0, 1.95f, -1.7f});

@@ -4,9 +4,8 @@
 //   SceneLoadReload   loading it again over itself, as a retry does (target: a few ms)
 // Both start from the loading scene, whose tables survive into scene 1, and cover tearing down
 // the previous scene, building the new one and its first frame (Awake and Start).
-#include "platform/remote/RemoteConfig.h"
 #include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
@@ -35,12 +34,9 @@ constexpr char kFirstLoadResultVariable[] = "VAULTER_BENCH_FIRST_LOAD_RESULT";
 
 struct SceneWorld {
     SceneWorld() {
-        engine::PlayerPrefs::Use(store.get());
-        engine::RemoteConfig::Instance().Reset();
         RegisterGameScenes(world);
         Load(kLoadingScene);
     }
-    ~SceneWorld() { engine::PlayerPrefs::Use(nullptr); }
 
     void Load(int scene) {
         world.scenes().LoadScene(scene);
@@ -55,7 +51,7 @@ struct SceneWorld {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
+    RunServices services;
     engine::World world;
 };
 

@@ -1,11 +1,9 @@
 #include "app/PlatformServices.h"
 
 #include "app/DataDirectory.h"
-#include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonlAnalyticsSink.h"
-#include "platform/audio/GameSounds.h"
 #include "platform/device/Device.h"
-#include "platform/remote/RemoteConfig.h"
+#include "scenes/art/GameSounds.h"
 
 #include <cstdio>
 #include <random>
@@ -29,39 +27,30 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     std::unique_ptr<PlatformServices> services(new PlatformServices());
     services->dataDir_ = ResolveDataDirectory(options.dataDir);
 
+    RunOptions run;
     if (!options.clock.empty()) {
-        auto at = ParseClock(options.clock);
-        if (!at) {
+        run.clock = ParseClock(options.clock);
+        if (!run.clock) {
             *error = "--clock wants YYYY-MM-DDTHH:MM:SS, got \"" + options.clock + "\"";
             return nullptr;
         }
-        engine::Device::SetClock(*at, true);
+        run.clockRunning = true;
     }
-    engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
+    run.seed = options.seedGiven ? options.seed : std::random_device{}();
+    run.store = engine::OpenSqliteSettingsStore(services->dataDir_, error);
+    if (!run.store) return nullptr;
+    run.remoteConfigUrl = options.remoteConfigUrl;
+    run.remoteConfigDir = services->dataDir_;
+    run.adFill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Grant);
+    services->run_ = std::make_unique<RunServices>(std::move(run));
 
-    services->store_ = engine::OpenSqliteSettingsStore(services->dataDir_, error);
-    if (!services->store_) return nullptr;
-    engine::PlayerPrefs::Use(services->store_.get());
-
-    services->analytics_ = engine::JsonlAnalyticsSink::Open(services->dataDir_);
-    if (services->analytics_) engine::Analytics::Instance().AddSink(services->analytics_);
-
-    engine::RemoteConfig::Instance().Configure(options.remoteConfigUrl, services->dataDir_);
-
-    engine::AdSdkConfig ads;
-    ads.fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Grant);
-    services->ads_ = std::make_unique<engine::AdSdk>(ads);
-    engine::AdSdk::Install(services->ads_.get());
+    if (auto analytics = engine::JsonlAnalyticsSink::Open(services->dataDir_)) {
+        services->run_->AddAnalyticsSink(std::move(analytics));
+    }
 
     // Headless runs never touch a sound device; sounds still keep their timing.
     services->audio_ = std::make_unique<engine::AudioEngine>(options.headless ? engine::AudioEngine::Output::Silent
                                                                               : engine::AudioEngine::Output::Speakers);
     for (engine::GameSound sound : engine::kAllGameSounds) engine::GameClip(sound);  // synthesise once, up front
     return services;
-}
-
-PlatformServices::~PlatformServices() {
-    engine::RemoteConfig::Instance().Reset();
-    if (analytics_) engine::Analytics::Instance().RemoveSink(*analytics_);
-    engine::PlayerPrefs::Use(nullptr);
 }

@@ -1,23 +1,17 @@
 #pragma once
 // The platform facilities one run of the game uses, opened from the command line.
 #include "app/CommandLine.h"
-#include "platform/ads/AdSdk.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-namespace engine {
-class AnalyticsSink;
-}
-
 class PlatformServices {
 public:
     // Null with *error set when the data directory cannot hold the game's files.
     static std::unique_ptr<PlatformServices> Open(const AppOptions& options, std::string* error);
-    ~PlatformServices();
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -25,8 +19,6 @@ private:
     PlatformServices() = default;
 
     std::filesystem::path dataDir_;
-    std::unique_ptr<engine::SettingsStore> store_;
-    std::shared_ptr<engine::AnalyticsSink> analytics_;
-    std::unique_ptr<engine::AdSdk> ads_;
+    std::unique_ptr<RunServices> run_;
     std::unique_ptr<engine::AudioEngine> audio_;
 };

@@ -5,12 +5,11 @@
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 
@@ -27,10 +26,6 @@ engine::WindowSize RequestedSize(const std::string& text) {
     engine::Log::Info("window: --size wants WxH such as 540x960, not \"{}\"; using {}x{}", text, fallback.width,
                       fallback.height);
     return fallback;
-}
-
-double Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // Draws the world in its render phase, so the frame shows the scene before its end-of-frame
@@ -77,14 +72,14 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
     }
     SceneDrawing drawing(world, *renderer);
 
-    double last = Seconds();
+    double last = engine::MonotonicSeconds();
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         if (!window->PumpEvents(world)) break;
         const engine::WindowSize pixels = window->pixelSize();
         engine::Screen::width = pixels.width;
         engine::Screen::height = pixels.height;
 
-        const double now = Seconds();
+        const double now = engine::MonotonicSeconds();
         const auto delta = static_cast<float>(now - last);
         last = now;
         engine::AdSdk::Instance().Update(delta);
@@ -95,8 +90,8 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         }
         window->Present();
         if (engine::Application::QuitRequested()) break;
-        if (const double spent = Seconds() - now; spent < kShortestFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kShortestFrameSeconds - spent) * 1000.0));
+        if (const double spent = engine::MonotonicSeconds() - now; spent < kShortestFrameSeconds) {
+            engine::SleepFor(kShortestFrameSeconds - spent);
         }
     }
     return 0;

@@ -16,7 +16,7 @@ public:
 
     // Index of the level record to play: the saved Level while it is inside the level table,
     // past its end a random record in [5, count), drawn anew on every call. Reads the tables of
-    // RemoteDataController::Instance(), which the loading scene creates.
+    // RemoteDataController::Instance(), which the loading scene creates. Defined in data/.
     static int LevelDataMap();
 
     // Text without surrounding white space (level table words and item lists are trimmed).

@@ -6,10 +6,6 @@
 #include "platform/log/Log.h"
 #include "ui/UIController.h"
 
-MapSetup::MapSetup(const MapSetup& other)
-    : Cloneable(other), groupItem(other.groupItem), posPlayer(other.posPlayer), posEnemy(other.posEnemy),
-      objBoxAlpha(other.objBoxAlpha) {}
-
 void MapSetup::Start() {
     gameManager = GameManager::Instance();
     if (!gameManager) {

@@ -21,19 +21,23 @@ class Item;
 
 using SceneObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
-class MapSetup : public engine::Cloneable<MapSetup> {
-public:
-    MapSetup() = default;
-    // A copy keeps the scene fields but places its own gems and items: it never shares the
-    // original's lists.
-    MapSetup(const MapSetup& other);
-
+// What one level on a map changes. A copy of a map places its own gems and items: it never
+// shares the original's lists.
+struct MapRunState {
     // Taken from GameManager at start.
     ::DataLevel DataLevel;
     engine::Ref<GameManager> gameManager;
     // Shared with GameManager (listsDiamond, listsItem), which removes taken entries.
     std::shared_ptr<SceneObjectList> listDiamond = std::make_shared<SceneObjectList>();  // placed gem roots
     std::shared_ptr<SceneObjectList> listItem = std::make_shared<SceneObjectList>();  // every placed root, in order
+    float tempRotate = 0;  // the last box angle set, in degrees
+};
+
+class MapSetup : public engine::Cloneable<MapSetup>, public MapRunState {
+public:
+    // A copy keeps the scene fields and starts its own level: the clone calls this.
+    void ResetRunState() { static_cast<MapRunState&>(*this) = {}; }
+
     // Scene fields, set by the map loader.
     engine::Ref<engine::GameObject> groupItem;  // parent of the item spawn points
     engine::Ref<engine::Transform> posPlayer;
@@ -41,7 +45,6 @@ public:
     std::vector<engine::Ref<engine::Transform>> posEnemy;
     // Rotatable boxes; the first child of each is the part that turns.
     std::vector<engine::Ref<engine::GameObject>> objBoxAlpha;
-    float tempRotate = 0;  // the last box angle set, in degrees
 
     void Start() override;
 

@@ -2,28 +2,33 @@
 
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
-#include "runners/Enemy.h"
-#include "runners/PlayerController.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 constexpr std::string_view kBoundTag = "boundMove";
 }  // namespace
 
+IBoundedPlayer* TriggerLockMove::Player() const { return dynamic_cast<IBoundedPlayer*>(playerController.get()); }
+
+IBoundedEnemy* TriggerLockMove::BoundedEnemy() const { return dynamic_cast<IBoundedEnemy*>(enemy.get()); }
+
 void TriggerLockMove::Start() {
-    if (!playerController && !enemy) {
+    if (!Player() && !BoundedEnemy()) {
         engine::Log::Info("TriggerLockMove: {} belongs to no runner; the bounds do not hold it", gameObject()->name());
     }
 }
 
 void TriggerLockMove::OnTriggerStay(engine::Collider* other) {
-    if (!other->CompareTag(kBoundTag) || !playerController || !playerController->_isLive) return;
-    if (playerController->isLockMove()) playerController->LockMove(false);
+    if (!other->CompareTag(kBoundTag)) return;
+    IBoundedPlayer* player = Player();
+    if (!player || !player->isLive()) return;
+    if (player->isLockMove()) player->LockMove(false);
 }
 
 void TriggerLockMove::OnTriggerExit(engine::Collider* other) {
     if (!other->CompareTag(kBoundTag)) return;
-    if (playerController && playerController->_isLive) {
-        if (!playerController->isLockMove()) playerController->LockMove(true);
+    if (IBoundedPlayer* player = Player(); player && player->isLive()) {
+        if (!player->isLockMove()) player->LockMove(true);
     }
-    if (enemy) enemy->RunBack();
+    if (IBoundedEnemy* bounded = BoundedEnemy()) bounded->RunBack();
 }

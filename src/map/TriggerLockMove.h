@@ -4,13 +4,11 @@
 // that leaves one turns back.
 #include "platform/scene/Component.h"
 
-class Enemy;
-class PlayerController;
-
 // Implemented by the player runner: its movement lock.
 class IBoundedPlayer {
 public:
     virtual ~IBoundedPlayer() = default;
+    virtual bool isLive() const = 0;      // the runner's _isLive: only a live player is held
     virtual bool isLockMove() const = 0;  // the runner's _lockMove
     virtual void LockMove(bool check) = 0;
 };
@@ -24,11 +22,15 @@ public:
 
 class TriggerLockMove : public engine::Cloneable<TriggerLockMove> {
 public:
-    // The runner this belongs to; exactly one is set.
-    engine::Ref<PlayerController> playerController;
-    engine::Ref<Enemy> enemy;
+    // The runner this belongs to; exactly one is set: an IBoundedPlayer or an IBoundedEnemy.
+    engine::Ref<engine::Component> playerController;
+    engine::Ref<engine::Component> enemy;
 
     void Start() override;
     void OnTriggerStay(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+
+private:
+    IBoundedPlayer* Player() const;
+    IBoundedEnemy* BoundedEnemy() const;
 };

@@ -21,14 +21,9 @@ constexpr engine::Vector3 kChaserWayBack{0, 0, -1};
 
 Enemy::Enemy() { speedClimb = 0.8f; }
 
-// A copy keeps the scene data and tuning of the body it copies; its own state starts afresh.
-Enemy::Enemy(const Enemy& other)
-    : Cloneable(other),
-      idEnemy(other.idEnemy),
-      idCharacter(other.idCharacter),
-      heigh_Jump(other.heigh_Jump),
-      directionCapsule(other.directionCapsule) {
-    boostRoutine_ = {};
+void Enemy::ResetRunState() {
+    Runner::ResetRunState();
+    static_cast<EnemyRunState&>(*this) = {};
 }
 
 void Enemy::Awake() {

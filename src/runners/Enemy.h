@@ -6,21 +6,26 @@
 #include "map/TriggerLockMove.h"
 #include "runners/Runner.h"
 
-class Enemy : public engine::Cloneable<Enemy, Runner>, public IBoundedEnemy {
-public:
-    int idEnemy = 0;
-    int idCharacter = 0;             // costume index of its ghost copies
-    float heigh_Jump = 0.25f;        // impulse of its jump down and its vault
-    float directionCapsule = 0.0f;   // the yaw it turns to when a climb ends
+// What one run changes on an enemy, besides RunnerRunState.
+struct EnemyRunState {
     bool isBeginRun = true;          // the start ramp runs; its own speed rules are skipped
     bool _isGrounded = false;        // the ground layer was under it at the last physics step
     bool _isAttacke = false;         // an attack is in progress
     bool isAtacked = false;          // ignores hits until 0.2 s after the last one
     bool outActiveAllItem = false;   // no pickup was available: re-target on arrival; never cleared
     engine::Ref<engine::Transform> posTarget;  // the runner's destination: a pickup proper
+};
+
+class Enemy : public engine::Cloneable<Enemy, Runner>, public IBoundedEnemy, public EnemyRunState {
+public:
+    int idEnemy = 0;
+    int idCharacter = 0;             // costume index of its ghost copies
+    float heigh_Jump = 0.25f;        // impulse of its jump down and its vault
+    float directionCapsule = 0.0f;   // the yaw it turns to when a climb ends
 
     Enemy();
-    Enemy(const Enemy& other);
+    // A copy keeps the scene data and tuning and starts its own run: the clone calls this.
+    void ResetRunState();
 
     void Awake() override;
     void FixedUpdate() override;

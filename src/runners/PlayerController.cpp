@@ -26,30 +26,11 @@ PlayerController* PlayerController::Instance = nullptr;
 
 PlayerController::PlayerController() = default;
 
-// Scene data and tuning only: a copy starts its own run.
-PlayerController::PlayerController(const PlayerController& other)
-    : Cloneable(other),
-      ILaserTarget(other),
-      IBoundedPlayer(other),
-      basePlayer(other.basePlayer),
-      joystick(other.joystick),
-      animAttack(other.animAttack),
-      canvasHp(other.canvasHp),
-      effSmokeRun(other.effSmokeRun),
-      effSmokeGround(other.effSmokeGround),
-      arrowPointerTemplate(other.arrowPointerTemplate),
-      arrowEnemyTemplate(other.arrowEnemyTemplate),
-      mainUICanvas(other.mainUICanvas),
-      meshRendererBase(other.meshRendererBase),
-      meshRendererCostomer(other.meshRendererCostomer),
-      materialBase(other.materialBase),
-      materialBaseAlpha(other.materialBaseAlpha),
-      materialCostomerAlpha(other.materialCostomerAlpha),
-      speed_JumpOverWall(other.speed_JumpOverWall),
-      force_onWall(other.force_onWall),
-      force_OverWall(other.force_OverWall),
-      radiusShere(other.radiusShere),
-      timeDelayInvisible(other.timeDelayInvisible) {}
+void PlayerController::ResetRunState() {
+    Runner::ResetRunState();
+    static_cast<PlayerRunState&>(*this) = {};
+    idleGreeting_ = {};
+}
 
 void PlayerController::Awake() {
     // The previous scene's pooled objects are gone; the pools must not hand them out.

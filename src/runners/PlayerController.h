@@ -21,9 +21,26 @@
 
 struct Character;
 
+// What one run changes on the player, besides RunnerRunState.
+struct PlayerRunState {
+    bool _lockMove = false;           // advancing is blocked (stun, or outside the bounds)
+    bool _isTriggerLockMove = false;  // the lock comes from the bounds; stuns leave it alone
+    bool _isInvi = false;
+    bool isRunFast = false;           // boost running: most speed rules are skipped
+    bool isJumpRoll = false;          // the current jump is a high one and ends in a roll
+    bool _isAttackIce = false;
+    float joystickHorizontal = 0.0f;  // the axes saved when a climb starts
+    float joystickVertical = 0.0f;
+    int targetDiamond = 0;            // gems still to collect
+    std::vector<engine::Ref<ArrowPointerController>> arrowDiamond;
+    engine::Ref<ArrowPointerController> arrowEnemy;
+    engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshGhost;
+};
+
 class PlayerController : public engine::Cloneable<PlayerController, Runner>,
                          public ILaserTarget,
-                         public IBoundedPlayer {
+                         public IBoundedPlayer,
+                         public PlayerRunState {
 public:
     // The player of the current scene.
     static PlayerController* Instance;
@@ -51,22 +68,9 @@ public:
     float radiusShere = 0.01f;        // wall-contact probe
     float timeDelayInvisible = 3.0f;
 
-    // State.
-    bool _lockMove = false;           // advancing is blocked (stun, or outside the bounds)
-    bool _isTriggerLockMove = false;  // the lock comes from the bounds; stuns leave it alone
-    bool _isInvi = false;
-    bool isRunFast = false;           // boost running: most speed rules are skipped
-    bool isJumpRoll = false;          // the current jump is a high one and ends in a roll
-    bool _isAttackIce = false;
-    float joystickHorizontal = 0.0f;  // the axes saved when a climb starts
-    float joystickVertical = 0.0f;
-    int targetDiamond = 0;            // gems still to collect
-    std::vector<engine::Ref<ArrowPointerController>> arrowDiamond;
-    engine::Ref<ArrowPointerController> arrowEnemy;
-    engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshGhost;
-
     PlayerController();
-    PlayerController(const PlayerController& other);
+    // A copy keeps the scene data and tuning and starts its own run: the clone calls this.
+    void ResetRunState();
 
     void Awake() override;
     void OnDestroy() override;
@@ -89,6 +93,7 @@ public:
     void playAnimDie();
 
     // Bounds.
+    bool isLive() const override { return _isLive; }
     bool isLockMove() const override { return _lockMove; }
     void LockMove(bool check) override;
 

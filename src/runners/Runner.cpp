@@ -22,6 +22,11 @@ constexpr auto kIgnoreTriggers = engine::QueryTriggerInteraction::Ignore;
 
 }  // namespace
 
+void Runner::ResetRunState() {
+    static_cast<RunnerRunState&>(*this) = {};
+    boostRoutine_ = {};
+}
+
 bool Runner::ProbeCapsule(const Vector3& to, float radius, engine::LayerMask layerMask) const {
     if (!capsuleCollider) return false;
     const Vector3 centre = capsuleCollider->bounds().center;

@@ -22,7 +22,27 @@
 class GameManager;
 class MapSetup;
 
-class Runner : public engine::Component, public IAnimation {
+// What one run changes on either runner; a copy starts with it afresh (Runner::ResetRunState).
+struct RunnerRunState {
+    StatePlayer statePlayer = StatePlayer::Idle;
+    bool _isLive = false;
+    bool _isChase = false;
+    bool _isMove = false;
+    bool _isJoystick = false;
+    bool isAction = false;
+    bool leoTuong = false;     // climbing a wall
+    bool endLeoTuong = false;  // the climb reached the top; the top-out plays
+    bool _isJump = false;
+    bool _isStun = false;
+    bool _isAttackBoom = false;
+    int MaxHpPlayer = 0;
+    int HpPlayer = 0;
+    float fillHp = 0.0f;
+    float countTimeGhost = 0.0f;
+    float speedOldGhost = 0.0f;
+};
+
+class Runner : public engine::Component, public IAnimation, public RunnerRunState {
 public:
     // The level controller.
     engine::Ref<GameManager> gameManager;
@@ -52,23 +72,8 @@ public:
     float speed = 1.0f;
     int timeGhost = 3;
 
-    // State.
-    StatePlayer statePlayer = StatePlayer::Idle;
-    bool _isLive = false;
-    bool _isChase = false;
-    bool _isMove = false;
-    bool _isJoystick = false;
-    bool isAction = false;
-    bool leoTuong = false;     // climbing a wall
-    bool endLeoTuong = false;  // the climb reached the top; the top-out plays
-    bool _isJump = false;
-    bool _isStun = false;
-    bool _isAttackBoom = false;
-    int MaxHpPlayer = 0;
-    int HpPlayer = 0;
-    float fillHp = 0.0f;
-    float countTimeGhost = 0.0f;
-    float speedOldGhost = 0.0f;
+    // A copy keeps the scene data and tuning and starts its own run: the clone calls this.
+    void ResetRunState();
 
     // Probes.
     bool IsGrounded(engine::LayerMask layerMask) const;

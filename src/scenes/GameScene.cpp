@@ -1,10 +1,10 @@
 #include "scenes/GameScene.h"
 
 #include "core/CheckDevice.h"
-#include "core/DataGame.h"
+#include "data/DataGame.h"
+#include "data/GameTables.h"
 #include "flow/GameManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/GameSounds.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -12,6 +12,7 @@
 #include "runners/Enemy.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/art/GameSounds.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/hud/GameHud.h"
 #include "scenes/hud/TapToPlay.h"
@@ -29,8 +30,6 @@
 namespace {
 
 using engine::GameObject;
-
-constexpr int kMapCount = 5;
 
 void BuildCamera(GameManager& manager, GameObject* player) {
     GameObject* camera = GameObject::Create("Main Camera");

@@ -3,11 +3,9 @@
 #include "bot/Autoplay.h"
 #include "data/PlayerPrefsController.h"
 #include "platform/device/Device.h"
-#include "platform/input/Input.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
 #include "scenes/GameScenes.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,42 +28,26 @@ constexpr int kFirstRowDamage = 20;
 // The seed every run of this test is given.
 constexpr unsigned kSeed = 2;
 
-// A store that has been through the first run and the upgrade panel, saved at `levelIndex`.
-std::unique_ptr<SettingsStore> ProgressAtLevel(int levelIndex) {
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
+// Plays one autoplayed run of the saved level `levelIndex`, from a store that has been through
+// the first run and the upgrade panel; nothing when it did not end in time.
+std::optional<RunSummary> PlayOneRun(int levelIndex) {
+    RunServices services(RunOptions::Seeded(kSeed));
     PlayerPrefsController::setFirtApp(1);
     PlayerPrefsController::SetLevel(levelIndex);
     PlayerPrefsController::SetHPPlayer(kFirstRowHitPoints);
     PlayerPrefsController::SetDamagePlayer(kFirstRowDamage);
-    return store;
-}
-
-// Plays one autoplayed run of the saved level; nothing when it did not end in time.
-std::optional<RunSummary> PlayOneRun() {
-    Random::Seed(kSeed);
-    Input::Reset();
-    Application::ResetQuit();
-    RemoteConfig::Instance().Reset();
-    std::optional<RunSummary> result;
-    {
-        World world;
-        StartGame(world);
-        const AutoplayDirector* director = StartAutoplay(1, {});
-        for (int frame = 0; frame < kFrameLimit && director->runs().empty(); ++frame) world.Frame(kFrameSeconds);
-        if (!director->runs().empty()) result = director->runs().front();
-        EXPECT_TRUE(Application::QuitRequested()) << "the last wanted run asks the app to quit";
-    }
-    Application::ResetQuit();
-    Input::Reset();
-    return result;
+    World world;
+    StartGame(world);
+    const AutoplayDirector* director = StartAutoplay(1, {});
+    for (int frame = 0; frame < kFrameLimit && director->runs().empty(); ++frame) world.Frame(kFrameSeconds);
+    EXPECT_TRUE(Application::QuitRequested()) << "the last wanted run asks the app to quit";
+    if (director->runs().empty()) return std::nullopt;
+    return director->runs().front();
 }
 
 // Plays the saved level `levelIndex`; checks the record is the one the table promises.
 std::optional<RunSummary> PlayLevel(int levelIndex, int map, const char* mission) {
-    auto store = ProgressAtLevel(levelIndex);
-    std::optional<RunSummary> run = PlayOneRun();
-    PlayerPrefs::Use(nullptr);
+    std::optional<RunSummary> run = PlayOneRun(levelIndex);
     if (!run) {
         ADD_FAILURE() << "level index " << levelIndex << ": the run was never recorded";
         return run;

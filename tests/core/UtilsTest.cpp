@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,11 @@ TEST(Utils, TimeNowCountsThirtyDayMonthsWithoutTheYear) {
         {{2024, 12, 31, 23, 59, 59}, 12 * 2592000 + 31 * 86400 + 86399},  // the largest stamp
         {{2025, 1, 1, 0, 0, 0}, 2592000 + 86400},                   // falls back at new year
     };
+    RunServices services;
     for (const Case& c : cases) {
         engine::Device::SetClock(c.at);
         EXPECT_EQ(Utils::timeNow(), c.stamp) << c.at.month << "/" << c.at.day;
     }
-    engine::Device::ClearClock();
 }
 
 TEST(Utils, TrimRemovesSurroundingWhiteSpaceOnly) {
@@ -43,8 +44,8 @@ protected:
     }
 
     static constexpr int kLevels = 12;
-    engine::World world;
     TypedSettingsStore store;
+    engine::World world;
 };
 
 TEST_F(UtilsLevelDataMap, InsideTheTableIsTheSavedLevel) {

@@ -165,11 +165,14 @@ TEST(SavedProgress, FirstOpenGameRunsOncePerInstall) {
 
 class SavedProgressClock : public ::testing::Test {
 protected:
+    static RunOptions OnTheFirstOfMarch() {
+        RunOptions options;
+        options.clock = engine::LocalDateTime{2024, 3, 1, 9, 30, 0};
+        return options;
+    }
     // 1 March of a leap year: day 61.
-    void SetUp() override { engine::Device::SetClock({2024, 3, 1, 9, 30, 0}); }
-    void TearDown() override { engine::Device::ClearClock(); }
     static constexpr int kToday = 61;
-    TypedSettingsStore store;
+    TypedSettingsStore store{OnTheFirstOfMarch()};
 };
 
 TEST_F(SavedProgressClock, FiveDailyGiftsCycleTheCounterBackToZero) {

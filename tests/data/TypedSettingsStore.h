@@ -1,7 +1,8 @@
 #pragma once
 // An in-memory settings store that remembers the type each key was written with, so tests can
-// check the save format (key name and type), and that installs itself as the game's store.
+// check the save format (key name and type); TypedSettingsStore is a run with one as its store.
 #include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,9 @@
 #include <string_view>
 #include <variant>
 
-class TypedSettingsStore final : public engine::SettingsStore {
+class TypedStore final : public engine::SettingsStore {
 public:
     using Value = std::variant<int, float>;
-
-    TypedSettingsStore() { engine::PlayerPrefs::Use(this); }
-    ~TypedSettingsStore() override { engine::PlayerPrefs::Use(nullptr); }
 
     int GetInt(std::string_view key, int fallback) override {
         auto it = values_.find(key);
@@ -44,4 +42,26 @@ public:
 
 private:
     std::map<std::string, Value, std::less<>> values_;
+};
+
+class TypedSettingsStore {
+public:
+    using Value = TypedStore::Value;
+
+    explicit TypedSettingsStore(RunOptions options = {}) : services_(WithTypedStore(std::move(options), store_)) {}
+
+    const std::map<std::string, Value, std::less<>>& Values() const { return store_->Values(); }
+    void SetInt(std::string_view key, int value) { store_->SetInt(key, value); }
+    void DeleteAll() { store_->DeleteAll(); }
+
+private:
+    static RunOptions WithTypedStore(RunOptions options, TypedStore*& store) {
+        auto typed = std::make_unique<TypedStore>();
+        store = typed.get();
+        options.store = std::move(typed);
+        return options;
+    }
+
+    TypedStore* store_ = nullptr;  // owned by services_, which is made after it
+    RunServices services_;
 };

@@ -51,7 +51,7 @@ protected:
         std::vector<int> lastMove(4, 0);
         RigSettings before = Rig();
         for (int frame = 1; frame <= 100 && manager->checkZoomCam; ++frame) {
-            world.Frame(kFrame);
+            Frame();
             const RigSettings now = Rig();
             if (now.trackedObjectOffset.y != before.trackedObjectOffset.y) lastMove[0] = frame;
             if (now.deadZoneWidth != before.deadZoneWidth) lastMove[1] = frame;
@@ -119,11 +119,11 @@ TEST_F(CameraZoom, TheDeadZoneNarrowsAtTheEndAndWidensOnContinueWithoutTouchingT
 TEST_F(CameraZoom, ARigWithoutItsAimStageIsLoggedAndNeverStartsAZoom) {
     Create();
     engine::Destroy(manager->cameraAim.get());
-    world.Frame(kFrame);
+    Frame();
     engine::Log::Capture log;
 
     manager->CamZoomOut();
-    world.Frame(kFrame);
+    Frame();
 
     EXPECT_TRUE(log.Contains("camera rig lacks"));
     EXPECT_FALSE(manager->checkZoomCam);

@@ -5,12 +5,11 @@
 #include "data/RemoteDataController.h"
 #include "map/Item.h"
 #include "map/MapSetup.h"
-#include "platform/analytics/Analytics.h"
-#include "platform/device/Device.h"
-#include "platform/input/Input.h"
+#include "platform/ads/AdSdk.h"
 #include "runners/AnimationFunction.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
+#include "support/GameRecords.h"
 #include "ui/UIController.h"
 
 #include <algorithm>
@@ -33,31 +32,16 @@ Runner* MakeRunner(GameObject* root, std::string tag, GameObject** ring = nullpt
 
 }  // namespace
 
-FlowScene::FlowScene() {
-    engine::PlayerPrefs::Use(store.get());
-    engine::Analytics::Instance().AddSink(analytics);
-    engine::AdSdk::Install(&ads);
-    ads.Init("flow-test");
-    engine::Random::Seed(11);
-    engine::Input::Reset();
-    engine::Application::ResetQuit();
-}
-
-FlowScene::~FlowScene() {
-    engine::Analytics::Instance().RemoveSink(*analytics);
-    engine::PlayerPrefs::Use(nullptr);
-    engine::Input::Reset();
-    engine::Application::ResetQuit();
+FlowScene::FlowScene() : SceneTest(RunOptions::Seeded(11)) {
+    services.AddAnalyticsSink(analytics);
+    services.ads().Init("flow-test");
 }
 
 std::vector<DataLevel> FlowScene::Levels(int count) {
-    std::vector<DataLevel> records(static_cast<size_t>(count));
+    std::vector<DataLevel> records;
     for (int i = 0; i < count; ++i) {
-        DataLevel& record = records[static_cast<size_t>(i)];
-        record.Level = i;
-        record.Map = 1 + i % kMaps;
-        record.Time_LV = 30 + i;
-        record.Mission_Enemy = "Enemy";
+        records.push_back(test_kit::LevelRecord(1 + i % kMaps, 30 + i));
+        records.back().Level = i;
     }
     return records;
 }
@@ -88,14 +72,7 @@ GameManager& FlowScene::Create() {
     GameObject* enemyTemplate = GameObject::CreateTemplate("EnemyTemplate");
     MakeRunner<Enemy>(enemyTemplate, "enermy");
 
-    costumes = std::make_shared<DataCharacter>();
-    for (int id = 0; id < kCostumeCount; ++id) {
-        Character costume;
-        costume.Id_Character = id;
-        costume.mesh_skin = std::make_shared<engine::Mesh>();
-        costume.material = std::make_shared<engine::Material>();
-        costumes->characters.push_back(costume);
-    }
+    costumes = test_kit::CostumeCatalogue(kCostumeCount);
 
     manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->_isTest = isTest;
@@ -132,10 +109,6 @@ GameManager& FlowScene::Create() {
         manager->listsItem = mapSetup->listItem;
     }
     return *manager;
-}
-
-void FlowScene::RunFor(float seconds) {
-    for (float t = 0.0f; t < seconds - kFrame / 2; t += kFrame) world.Frame(kFrame);
 }
 
 void FlowScene::SaveLaunchedProgress(int level, int costume) {

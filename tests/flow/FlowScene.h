@@ -5,13 +5,9 @@
 // then calls Create(), which runs the manager's creation sequence.
 #include "data/DataLevel.h"
 #include "flow/GameManager.h"
-#include "platform/ads/AdSdk.h"
 #include "platform/analytics/MemoryAnalyticsSink.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
-
-#include <gtest/gtest.h>
+#include "support/SceneTest.h"
 
 #include <memory>
 #include <string>
@@ -20,20 +16,17 @@
 class Enemy;
 class UIController;
 
-class FlowScene : public ::testing::Test {
+class FlowScene : public test_kit::SceneTest {
 protected:
-    static constexpr float kFrame = 0.02f;
     static constexpr int kMaps = 3;
     static constexpr int kCostumeCount = 8;
 
     FlowScene();
-    ~FlowScene() override;
 
     // Record i: label i, map 1 + i % kMaps, 30 + i seconds, gem mission.
     static std::vector<DataLevel> Levels(int count);
 
     GameManager& Create();
-    void RunFor(float seconds);
     // A second launch: the first-run block has already run.
     void SaveLaunchedProgress(int level, int costume);
 
@@ -48,10 +41,7 @@ protected:
     int spawnPointCount = 4;
     bool isTest = false;
 
-    engine::World world;
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
     std::shared_ptr<engine::MemoryAnalyticsSink> analytics = std::make_shared<engine::MemoryAnalyticsSink>();
-    engine::AdSdk ads;
 
     // The scene, once created.
     GameManager* manager = nullptr;

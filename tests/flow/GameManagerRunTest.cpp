@@ -1,6 +1,7 @@
 #include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
 #include "flow/FlowScene.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -191,34 +192,36 @@ INSTANTIATE_TEST_SUITE_P(GameManagerContinues, GameManagerContinue,
                                            ContinueCase{"GemsDeath", "Enemy", false, true}),
                          [](const auto& test) { return std::string(test.param.label); });
 
-TEST_F(GameManagerRun, TheBackKeyQuitsInEveryState) {
+class BackKey : public FlowScene, public ::testing::WithParamInterface<GameState> {};
+
+TEST_P(BackKey, QuitsInEveryState) {
     GameManager& gm = Create();
-    for (GameState state : {GameState::Null, GameState::GameReady, GameState::GameStart, GameState::GameOver,
-                            GameState::GameWin}) {
-        gm.gameState = state;
-        world.Frame(kFrame);
-        EXPECT_FALSE(engine::Application::QuitRequested());
-        engine::Input::BackKey();
-        world.Frame(kFrame);
-        EXPECT_TRUE(engine::Application::QuitRequested()) << static_cast<int>(state);
-        engine::Application::ResetQuit();
-    }
+    gm.gameState = GetParam();
+    Frame();
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    engine::Input::BackKey();
+    Frame();
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
+
+INSTANTIATE_TEST_SUITE_P(GameManagerRun, BackKey,
+                         ::testing::Values(GameState::Null, GameState::GameReady, GameState::GameStart,
+                                           GameState::GameOver, GameState::GameWin));
 
 TEST_F(GameManagerRun, ALoadedInterstitialIsShownWithTheEndScreen) {
     GameManager& gm = Playing();
-    ads.Update(0.0f);  // the load requested at the start completes
+    services.ads().Update(0.0f);  // the load requested at the start completes
     gm.GameOver();
     RunFor(2.1f);
     EXPECT_EQ(CountEvents("fullads_request_success"), 1);
     EXPECT_EQ(CountEvents("fullads_request_failed"), 0);
-    ASSERT_TRUE(ads.Showing().has_value());
-    EXPECT_EQ(ads.Showing()->kind, engine::AdKind::Interstitial);
+    ASSERT_TRUE(services.ads().Showing().has_value());
+    EXPECT_EQ(services.ads().Showing()->kind, engine::AdKind::Interstitial);
 }
 
 TEST_F(GameManagerRun, WithoutAFillTheEndScreenOpensWithoutAnInterstitial) {
-    engine::AdSdk noFill(engine::AdSdkConfig{engine::AdFill::None});
-    engine::AdSdk::Install(&noFill);
+    services.SetAdFill(engine::AdFill::None);
+    engine::AdSdk& noFill = services.ads();
     noFill.Init("flow-test");
     GameManager& gm = Playing();
     noFill.Update(0.0f);

@@ -98,6 +98,6 @@ TEST_F(FixtureBounds, OnlyBoundVolumesCount) {
 
 TEST_F(FixtureBounds, ALockOnNoRunnerIsReported) {
     Runner("Orphan", {0, 0, 0}, "Player")->AddComponent<TriggerLockMove>();
-    world.Frame(0.02f);
+    Frame();
     EXPECT_TRUE(log.Contains("belongs to no runner"));
 }

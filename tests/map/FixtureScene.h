@@ -1,32 +1,17 @@
 #pragma once
-// A world for the pool and map-fixture tests: a fresh pool registry, captured log lines, frame
-// stepping at the fixed step, and builders for the small scenes the tests need.
+// A world for the pool and map-fixture tests: captured log lines and builders for the small
+// scenes the tests need.
 #include "map/SCR_Pool.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/World.h"
-
-#include <gtest/gtest.h>
+#include "support/SceneTest.h"
 
 #include <string>
 
-class FixtureScene : public ::testing::Test {
+class FixtureScene : public test_kit::SceneTest {
 protected:
-    static constexpr float kFrame = 0.02f;
-
-    FixtureScene() { SCR_Pool::Flush(); }
-    ~FixtureScene() override { SCR_Pool::Flush(); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Frame(kFrame);
-    }
-    // Steps until the world clock reads `seconds` (to within half a frame).
-    void RunUntil(double seconds) {
-        while (world.timeSeconds() < seconds - kFrame / 2) world.Frame(kFrame);
-    }
-
     static engine::GameObject* At(const std::string& name, const engine::Vector3& position,
                                   engine::Transform* parent = nullptr) {
         engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -55,5 +40,4 @@ protected:
     }
 
     engine::Log::Capture log;
-    engine::World world;
 };

@@ -2,9 +2,8 @@
 
 #include "data/RemoteDataController.h"
 #include "map/Item.h"
-#include "map/SCR_Pool.h"
-#include "platform/device/Device.h"
 #include "scenes/templates/GameTemplates.h"
+#include "support/GameRecords.h"
 #include "ui/UIController.h"
 
 #include <algorithm>
@@ -12,24 +11,12 @@
 
 using engine::GameObject;
 
-MapSetupScene::MapSetupScene() {
-    engine::PlayerPrefs::Use(store.get());
-    engine::Random::Seed(5);
-    SCR_Pool::Flush();
-}
-
-MapSetupScene::~MapSetupScene() {
-    SCR_Pool::Flush();
-    engine::PlayerPrefs::Use(nullptr);
-}
+MapSetupScene::MapSetupScene() : SceneTest(RunOptions::Seeded(5)) {}
 
 DataLevel MapSetupScene::Level() {
-    DataLevel record;
-    record.Time_LV = 60;
-    record.Mission_Enemy = "Enemy";
+    DataLevel record = test_kit::LevelRecord();
     record.Gem_Collect = 2;
     record.CD_Booster_Trap = 3;
-    record.Map = 1;
     return record;
 }
 
@@ -70,10 +57,6 @@ MapSetup& MapSetupScene::Create() {
     FillGameManagerTemplates(*manager);
     world.EndBatch();
     return *setup;
-}
-
-void MapSetupScene::RunUntil(double seconds) {
-    while (world.timeSeconds() < seconds - kFrame / 2) world.Frame(kFrame);
 }
 
 ItemType MapSetupScene::KindOf(const GameObject* root) {

@@ -8,29 +8,20 @@
 #include "flow/GameManager.h"
 #include "map/MapSetup.h"
 #include "platform/log/Log.h"
-#include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
+#include "support/SceneTest.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <vector>
 
 class UIController;
 
-class MapSetupScene : public ::testing::Test {
+class MapSetupScene : public test_kit::SceneTest {
 protected:
-    static constexpr float kFrame = 0.02f;
-
     MapSetupScene();
-    ~MapSetupScene() override;
 
     // 60 s, 2 gems, no traps or boosters, 3 s cooldown, map 1, no turn.
     static DataLevel Level();
 
     MapSetup& Create();
-    // Steps until the world clock reads `seconds` (to within half a frame).
-    void RunUntil(double seconds);
 
     // The kind of a placed root, from the Item on its first child.
     static ItemType KindOf(const engine::GameObject* root);
@@ -42,8 +33,6 @@ protected:
     int spawnPointCount = 10;
 
     engine::Log::Capture log;
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
-    engine::World world;
 
     // The scene, once created.
     GameManager* manager = nullptr;

@@ -50,7 +50,7 @@ TEST_F(MapSetupStart, PutsTheRunnersOnTheirMarksAndHandsTheMapOverToTheLevel) {
     level.Gem_Collect = 3;
     level.Time_LV = 45;
     Create();
-    world.Frame(kFrame);
+    Frame();
 
     EXPECT_EQ(player->transform()->position(), setup->posPlayer->position());
     EXPECT_EQ(enemy->transform()->position(), setup->posEnemy[0]->position());
@@ -82,7 +82,7 @@ TEST_F(MapSetupStart, PutsTheRunnersOnTheirMarksAndHandsTheMapOverToTheLevel) {
 TEST_F(MapSetupStart, NoGemsToCollectPlacesNone) {
     level.Gem_Collect = 0;
     Create();
-    world.Frame(kFrame);
+    Frame();
     EXPECT_TRUE(manager->listsDiamond->empty());
     EXPECT_TRUE(setup->listItem->empty());
     EXPECT_EQ(FreePoints(), spawnPointCount);
@@ -97,7 +97,7 @@ TEST_F(MapSetupStart, AMapWithoutSceneDataLogsAndStillHandsOverItsLists) {
     setup->objBoxAlpha = {nullptr};
     player->transform()->SetPosition({4, 0, 4});
     manager->posInstancEnemy = {enemy->transform()};
-    world.Frame(kFrame);
+    Frame();
     RunUntil(2.5);
 
     EXPECT_EQ(player->transform()->position(), (Vector3{4, 0, 4}));
@@ -115,14 +115,14 @@ TEST_F(MapSetupPlacing, GemsAtOnceTrapsAfterHalfASecondBoostersAfterOne) {
     level.Trap = "Bom, Ice";
     level.Booster = "Enerzy";
     Create();
-    world.Frame(kFrame);
+    Frame();
     const double start = world.timeSeconds();
 
-    RunUntil(start + 0.5 - kFrame);
+    RunUntil(start + 0.5 - frameSeconds);
     EXPECT_EQ(PlacedKinds(), (std::vector<ItemType>{Diamond}));
     RunUntil(start + 0.5);
     EXPECT_EQ(PlacedKinds(), (std::vector<ItemType>{Diamond, Bom, Ice}));
-    RunUntil(start + 1.0 - kFrame);
+    RunUntil(start + 1.0 - frameSeconds);
     EXPECT_EQ(PlacedKinds(), (std::vector<ItemType>{Diamond, Bom, Ice}));
     RunUntil(start + 1.0);
     EXPECT_EQ(PlacedKinds(), (std::vector<ItemType>{Diamond, Bom, Ice, Enerzy}));
@@ -149,7 +149,7 @@ TEST_F(MapSetupPlacing, PlacingStopsWhenEverySpawnPointIsTaken) {
 
 TEST_F(MapSetupPlacing, TemplatesAreFoundByKindAndNameWithTheFirstAsFallback) {
     Create();
-    world.Frame(kFrame);
+    Frame();
     const auto& templates = manager->Pr_ListItem;
     EXPECT_EQ(setup->getItemObject(ItemType::Shield), templates[9].get());
     EXPECT_EQ(setup->getObjectTypeItem("Laze"), templates[2].get());
@@ -164,11 +164,11 @@ TEST_F(MapSetupPlacing, TemplatesAreFoundByKindAndNameWithTheFirstAsFallback) {
 TEST_F(MapSetupPlacing, TheMapTurnsAtOnceAndItsBoxesTwoSecondsLater) {
     level.RoteMap = 90;
     Create();
-    world.Frame(kFrame);
+    Frame();
     const double start = world.timeSeconds();
 
     EXPECT_NEAR(Yaw(map->transform()), 90.0f, 1e-3f);
-    RunUntil(start + 2.0 - kFrame);
+    RunUntil(start + 2.0 - frameSeconds);
     EXPECT_NEAR(Yaw(boxParts[0]), 0.0f, 1e-3f);
     EXPECT_NEAR(Yaw(boxParts[1]), 30.0f, 1e-3f);
     RunUntil(start + 2.0);
@@ -206,7 +206,7 @@ class MapSetupItemNames : public MapSetupScene, public ::testing::WithParamInter
 TEST_P(MapSetupItemNames, EachCommaSeparatedNamePlacesOnePickup) {
     level.Gem_Collect = 0;
     Create();
-    world.Frame(kFrame);
+    Frame();
     setup->InstanceItem(GetParam().names);
     EXPECT_EQ(PlacedKinds(), GetParam().placed);
     EXPECT_EQ(FreePoints(), spawnPointCount - static_cast<int>(GetParam().placed.size()));
@@ -238,12 +238,12 @@ TEST_F(MapSetupRespawn, ATakenBombReturnsAfterTheCooldownAndATenthWithItsCollide
     setup->DelayPoolItem(bomb->transform()->GetChild(0)->gameObject());
     const double taken = world.timeSeconds();
 
-    RunUntil(taken + 3.0 - kFrame);
+    RunUntil(taken + 3.0 - frameSeconds);
     EXPECT_FALSE(point->activeSelf()) << "still held until the cooldown ends";
     RunUntil(taken + 3.0);
     EXPECT_TRUE(point->activeSelf());
     EXPECT_EQ(setup->listItem->size(), 1u);
-    RunUntil(taken + 3.1 - kFrame);
+    RunUntil(taken + 3.1 - frameSeconds);
     EXPECT_EQ(setup->listItem->size(), 1u);
     RunUntil(taken + 3.1);
 
@@ -284,7 +284,7 @@ TEST_F(MapSetupRespawn, AGemTheHuntedEnemyTookReturnsToTheItemListOnly) {
     level.Gem_Collect = 1;
     level.CD_Booster_Trap = 1;
     Create();
-    world.Frame(kFrame);
+    Frame();
     GameObject* gem = setup->listDiamond->front().get();
     gem->transform()->GetChild(0)->gameObject()->SetActive(false);
     gem->SetActive(false);
@@ -298,7 +298,7 @@ TEST_F(MapSetupRespawn, AGemTheHuntedEnemyTookReturnsToTheItemListOnly) {
 
 TEST_F(MapSetupRespawn, AnObjectThatIsNoPickupIsNotRespawned) {
     Create();
-    world.Frame(kFrame);
+    Frame();
     setup->DelayPoolItem(nullptr);
     setup->PoolItem(player);
     RunUntil(5.0);

@@ -3,7 +3,6 @@
 #include "flow/GameManager.h"
 #include "map/OffPool.h"
 #include "platform/render/Renderers.h"
-#include "platform/storage/SettingsStore.h"
 
 #include <memory>
 
@@ -16,7 +15,6 @@ namespace {
 class PoolObject : public FixtureScene {
 protected:
     PoolObject() {
-        engine::PlayerPrefs::Use(store.get());
         manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         manager->pr_Boom = Blast("Boom", "item_boom_attack");
         manager->pr_Ice = Blast("Ice", "item_ice_attack");
@@ -24,7 +22,6 @@ protected:
         GameObject::Create("Puddle", manager->pr_mud->transform())->AddComponent<engine::MeshRenderer>()->SetEnabled(false);
         manager->pr_effTrigger = GameObject::CreateTemplate("Flash");
     }
-    ~PoolObject() override { engine::PlayerPrefs::Use(nullptr); }
 
     static GameObject* Blast(const std::string& name, const std::string& tag) {
         GameObject* blast = GameObject::CreateTemplate(name);
@@ -37,7 +34,6 @@ protected:
     }
     static bool ColliderOn(GameObject* blast) { return blast->GetComponent<engine::CapsuleCollider>()->enabled(); }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
     GameManager* manager = nullptr;
 };
 

@@ -1,11 +1,9 @@
 #include "runners/RunnerTestScene.h"
 
-#include "core/Utils.h"
 #include "data/RemoteDataController.h"
 #include "map/ArrowPointerController.h"
 #include "map/SCR_Pool.h"
 #include "platform/animation/AnimatorControllerBuilder.h"
-#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,6 +20,7 @@
 #include "scenes/templates/ArrowTemplates.h"
 #include "scenes/templates/GameTemplates.h"
 #include "scenes/templates/GhostTemplate.h"
+#include "support/GameRecords.h"
 #include "ui/UIController.h"
 
 using engine::GameObject;
@@ -129,12 +128,7 @@ AnimationFunction& AddAnimationFunction(const RunnerBody& body) {
 
 }  // namespace
 
-RunnerTestScene::RunnerTestScene() {
-    engine::PlayerPrefs::Use(store.get());
-    engine::Random::Seed(7);
-    engine::Input::Reset();
-    SCR_Pool::Flush();
-    Utils::DiamondGameplay = 0;
+RunnerTestScene::RunnerTestScene() : SceneTest(RunOptions::Seeded(7)) {
     GameLayers::Register();
 
     GameObject* ground = GameObject::Create("Ground");
@@ -142,16 +136,7 @@ RunnerTestScene::RunnerTestScene() {
     ground->transform()->SetPosition({0, -0.1f, 0});
     ground->AddComponent<engine::BoxCollider>()->SetSize({40, 0.2f, 40});
 
-    costumes = std::make_shared<DataCharacter>();
-    for (int id = 0; id < kCostumeCount; ++id) {
-        Character costume;
-        costume.Id_Character = id;
-        costume.mesh_skin = std::make_shared<engine::Mesh>();
-        costume.material = std::make_shared<engine::Material>();
-        costume.material->name = "costume" + std::to_string(id);
-        costume.material->mainTexture = std::make_shared<engine::Texture>();
-        costumes->characters.push_back(costume);
-    }
+    costumes = test_kit::CostumeCatalogue(kCostumeCount);
     ghostTemplate = BuildGhostTemplate(costumes, Art::RunnerController());
 
     // The creation batch: the GameManager comes first, so the runners built next find it awake.
@@ -177,19 +162,13 @@ RunnerTestScene::RunnerTestScene() {
 
 RunnerTestScene::~RunnerTestScene() {
     if (!created_) world.EndBatch();
-    engine::PlayerPrefs::Use(nullptr);
-    engine::Input::Reset();
-    SCR_Pool::Flush();
 }
 
 DataLevel RunnerTestScene::Level() {
-    DataLevel record;
-    record.Time_LV = 60;
-    record.Mission_Enemy = "Enemy";
+    DataLevel record = test_kit::LevelRecord();
     record.HP_Enemy = 100;
     record.Damage_Enemy = 10;
     record.CD_Booster_Trap = 3;
-    record.Map = 1;
     return record;
 }
 
@@ -301,15 +280,6 @@ GameObject* RunnerTestScene::AddPickup(ItemType kind, const Vector3& at) {
 }
 
 GameObject* RunnerTestScene::PickupOf(GameObject* holder) { return holder->transform()->GetChild(0)->gameObject(); }
-
-void RunnerTestScene::Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Frame(kFrame);
-}
-
-void RunnerTestScene::RunFor(float seconds) {
-    const double end = world.timeSeconds() + seconds;
-    while (world.timeSeconds() < end - kFrame / 2) world.Frame(kFrame);
-}
 
 void RunnerTestScene::PressStick(float horizontal, float vertical) {
     engine::Input::PointerDown({0, 0});

@@ -14,11 +14,8 @@
 #include "map/MapSetup.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Joystick.h"
-
-#include <gtest/gtest.h>
+#include "support/SceneTest.h"
 
 #include <memory>
 #include <string>
@@ -29,9 +26,9 @@ class PlayerController;
 class RemoteDataController;
 class UIController;
 
-class RunnerTestScene : public ::testing::Test {
+class RunnerTestScene : public test_kit::SceneTest {
 protected:
-    static constexpr float kFrame = 0.02f;
+    static constexpr float kFrame = test_kit::kFixedStep;
     static constexpr int kCostumeCount = 3;
     static constexpr int kSpawnPoints = 4;
 
@@ -62,9 +59,6 @@ protected:
     engine::GameObject* AddPickup(ItemType kind, const engine::Vector3& at);
     static engine::GameObject* PickupOf(engine::GameObject* holder);
 
-    void Frames(int count);
-    void RunFor(float seconds);
-
     // The pointer and the on-screen stick: a press this frame with the stick at (h, v), a drag,
     // and the release.
     void PressStick(float horizontal, float vertical);
@@ -75,8 +69,6 @@ protected:
     DataLevel level = Level();
 
     engine::Log::Capture log;
-    std::unique_ptr<engine::SettingsStore> store = engine::MakeMemorySettingsStore();
-    engine::World world;
 
     // The scene.
     std::shared_ptr<DataCharacter> costumes;  // kCostumeCount costumes, each with a textured material

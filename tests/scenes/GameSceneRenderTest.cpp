@@ -1,11 +1,9 @@
 // Scene 1 drawn by the real renderer: the menu close-up, then the play framing after the zoom-out.
 #include "flow/GameManager.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/VirtualDisplay.h"
-#include "platform/storage/SettingsStore.h"
-#include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +36,10 @@ TEST(GameSceneRender, MenuCloseUpAndPlayFramingBothDrawAndDiffer) {
     ASSERT_TRUE(window) << error;
     auto renderer = Renderer::Create(&error);
     ASSERT_TRUE(renderer) << error;
-    Screen::width = kWidth;
-    Screen::height = kHeight;
-
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
-    RemoteConfig::Instance().Reset();
+    RunOptions options;
+    options.screenWidth = kWidth;
+    options.screenHeight = kHeight;
+    RunServices services(std::move(options));
     {
         World world;
         StartGame(world);
@@ -67,7 +63,4 @@ TEST(GameSceneRender, MenuCloseUpAndPlayFramingBothDrawAndDiffer) {
         EXPECT_GT(ColourCount(playView), 8u);
         EXPECT_NE(closeUp, playView);
     }
-    PlayerPrefs::Use(nullptr);
-    Screen::width = 540;
-    Screen::height = 960;
 }

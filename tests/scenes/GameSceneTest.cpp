@@ -2,8 +2,7 @@
 #include "flow/GameManager.h"
 #include "map/Item.h"
 #include "map/MapSetup.h"
-#include "platform/remote/RemoteConfig.h"
-#include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +21,7 @@ const Item* PickupOf(const GameObject& root) {
 }  // namespace
 
 TEST(GameScene, FreshInstallPlacesTheFirstLevelOnItsMap) {
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
-    RemoteConfig::Instance().Reset();
+    RunServices services;
     {
         World world;
         StartGame(world);
@@ -56,5 +53,4 @@ TEST(GameScene, FreshInstallPlacesTheFirstLevelOnItsMap) {
         EXPECT_EQ(kinds, (std::map<ItemType, int>{
                              {ItemType::Diamond, 3}, {ItemType::HP, 1}, {ItemType::Enerzy, 1}, {ItemType::Mud, 1}}));
     }
-    PlayerPrefs::Use(nullptr);
 }

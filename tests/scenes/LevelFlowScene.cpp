@@ -2,11 +2,7 @@
 
 #include "data/PlayerPrefsController.h"
 #include "data/PlayerprefSave.h"
-#include "platform/analytics/Analytics.h"
-#include "platform/device/Device.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/remote/RemoteConfig.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
 #include "scenes/GameScene.h"
@@ -23,26 +19,13 @@ constexpr int kGameScene = 1;
 constexpr float kHandOverSeconds = 5.0f;
 constexpr float kStartSequenceSeconds = 6.0f;
 constexpr unsigned kSeed = 7;
+constexpr float kFrame = 1 / 60.0f;
 
 }  // namespace
 
 std::filesystem::path FlowMapsDir() { return std::filesystem::path(VAULTER_FIXTURE_DIR) / "maps" / "flow"; }
 
-LevelFlowScene::LevelFlowScene() {
-    engine::PlayerPrefs::Use(store_.get());
-    engine::RemoteConfig::Instance().Reset();
-    engine::Analytics::Instance().AddSink(analytics);
-    engine::Random::Seed(kSeed);
-    engine::Input::Reset();
-    engine::Application::ResetQuit();
-}
-
-LevelFlowScene::~LevelFlowScene() {
-    engine::Analytics::Instance().RemoveSink(*analytics);
-    engine::PlayerPrefs::Use(nullptr);
-    engine::Input::Reset();
-    engine::Application::ResetQuit();
-}
+LevelFlowScene::LevelFlowScene() : SceneTest(RunOptions::Seeded(kSeed), kFrame) { services.AddAnalyticsSink(analytics); }
 
 void LevelFlowScene::SaveLevel(int levelIndex) {
     PlayerPrefsController::setFirtApp(1);
@@ -64,14 +47,6 @@ void LevelFlowScene::StartRun() {
     UIController::Instance()->GameStart();
     ASSERT_TRUE(RunUntil(kStartSequenceSeconds, [this] { return manager().gameState == GameState::GameStart; }))
         << "play was pressed but the run never began";
-}
-
-bool LevelFlowScene::RunUntil(float seconds, const std::function<bool()>& done) {
-    for (float t = 0; t < seconds; t += kFrame) {
-        world.Frame(kFrame);
-        if (done()) return true;
-    }
-    return false;
 }
 
 GameManager& LevelFlowScene::manager() const { return *GameManager::Instance(); }

@@ -8,10 +8,7 @@
 #include "flow/GameManager.h"
 #include "platform/analytics/MemoryAnalyticsSink.h"
 #include "platform/physics/Bounds.h"
-#include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
-
-#include <gtest/gtest.h>
+#include "support/SceneTest.h"
 
 #include <filesystem>
 #include <functional>
@@ -26,14 +23,12 @@ class Runner;
 // The folder of the flow layouts: map1.json and map5.json.
 std::filesystem::path FlowMapsDir();
 
-class LevelFlowScene : public ::testing::Test {
+class LevelFlowScene : public test_kit::SceneTest {
 protected:
-    static constexpr float kFrame = 1 / 60.0f;
     // Index into the default level table: level 5, a "Catch" level on map 5.
     static constexpr int kLevel5Catch = 4;
 
     LevelFlowScene();
-    ~LevelFlowScene() override;
 
     // Saves progress past the first run at table index `levelIndex`; without this call the game
     // starts as a fresh install, which plays level 1: map 1, three gems, chasers that deal 10.
@@ -42,9 +37,6 @@ protected:
     void OpenLevel();
     // Presses play (the UI's start sequence) and waits until the run has begun.
     void StartRun();
-    // Steps frames until `done` holds, for at most `seconds`; true when it held.
-    bool RunUntil(float seconds, const std::function<bool()>& done);
-
     GameManager& manager() const;
     PlayerController& player() const;
     Enemy& firstEnemy() const;
@@ -56,9 +48,5 @@ protected:
     // How many times the analytics event `name` was sent.
     int EventCount(std::string_view name) const;
 
-    engine::World world;
     std::shared_ptr<engine::MemoryAnalyticsSink> analytics = std::make_shared<engine::MemoryAnalyticsSink>();
-
-private:
-    std::unique_ptr<engine::SettingsStore> store_ = engine::MakeMemorySettingsStore();
 };

@@ -2,11 +2,11 @@
 // probes and tuning carry them up walls, along wall tops, down again and over the vault walls.
 #include "flow/GameManager.h"
 #include "platform/physics/Collider.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/storage/SettingsStore.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
 #include "scenes/GameScenes.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -43,29 +43,13 @@ bool StandsOn(const Runner& runner, const Bounds& wall) {
 
 // The shipped game on a fresh install, loaded up to the first level's menu; the level then
 // starts with the enemies asleep, and the pickups are cleared out of the runners' way.
-class RunnerRig : public ::testing::Test {
+class RunnerRig : public test_kit::SceneTest {
 protected:
-    RunnerRig() {
-        PlayerPrefs::Use(store_.get());
-        RemoteConfig::Instance().Reset();
+    RunnerRig() : SceneTest({}, kFrame) {
         StartGame(world);
-        for (int frame = 0; frame < 600 && !GameManager::Instance(); ++frame) world.Frame(kFrame);
+        for (int frame = 0; frame < 600 && !GameManager::Instance(); ++frame) Frame();
         Frames(90);  // the map's pickups are all placed a second after it starts
     }
-    ~RunnerRig() override { PlayerPrefs::Use(nullptr); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Frame(kFrame);
-    }
-    // Runs until `done` holds, at most `seconds`; true when it held.
-    bool RunUntil(float seconds, const std::function<bool()>& done) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            world.Frame(kFrame);
-            if (done()) return true;
-        }
-        return false;
-    }
-
     GameManager& Start() {
         GameManager& manager = *GameManager::Instance();
         manager._isTest = true;
@@ -96,10 +80,6 @@ protected:
         return enemy;
     }
 
-    World world;
-
-private:
-    std::unique_ptr<SettingsStore> store_ = MakeMemorySettingsStore();
 };
 
 struct Climb {

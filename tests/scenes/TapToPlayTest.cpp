@@ -1,9 +1,7 @@
 // On the menu a tap anywhere starts the level, as the play button will.
 #include "flow/GameManager.h"
 #include "platform/input/Input.h"
-#include "platform/remote/RemoteConfig.h"
-#include "platform/storage/SettingsStore.h"
-#include "platform/window/Screen.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +9,7 @@
 using namespace engine;
 
 TEST(TapToPlay, ATapOnTheMenuStartsTheLevelAndThePromptGoes) {
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
-    RemoteConfig::Instance().Reset();
-    Input::Reset();
-    Screen::width = 540;
-    Screen::height = 960;
+    RunServices services;
     {
         World world;
         StartGame(world);
@@ -37,5 +30,4 @@ TEST(TapToPlay, ATapOnTheMenuStartsTheLevelAndThePromptGoes) {
         EXPECT_EQ(manager->gameState, GameState::GameStart);
         EXPECT_FALSE(prompt->activeSelf());
     }
-    PlayerPrefs::Use(nullptr);
 }

@@ -1,3 +1,4 @@
+#include "run/RunServices.h"
 #include "services/SendEventAnalytics.h"
 
 #include "platform/analytics/Analytics.h"
@@ -21,9 +22,9 @@ AnalyticsParameter Text(const char* name, const char* value) { return {name, std
 
 class SendEventAnalyticsTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Analytics::Instance().AddSink(sink); }
-    void TearDown() override { engine::Analytics::Instance().RemoveSink(*sink); }
+    SendEventAnalyticsTest() { services.AddAnalyticsSink(sink); }
 
+    RunServices services;
     std::shared_ptr<engine::MemoryAnalyticsSink> sink = std::make_shared<engine::MemoryAnalyticsSink>();
 };
 

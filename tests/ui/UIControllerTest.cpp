@@ -22,7 +22,7 @@ protected:
     void Playing(float left) {
         Create();
         manager->GameStart();
-        world.Frame(kFrame);  // the map sets the level's own time as it starts
+        Frame();  // the map sets the level's own time as it starts
         ui->txtTime = engine::GameObject::Create("TxtTime")->AddComponent<engine::Text>();
         ui->fillTime = engine::GameObject::Create("FillTime")->AddComponent<engine::Image>();
         ui->fillTime->color = kUntouched;
@@ -101,7 +101,7 @@ TEST_F(UIControllerTimer, RunningOutLosesTheLevelOnceWithTheTimeUpMark) {
 
 TEST_F(UIControllerTimer, StandsStillOutsideARunningLevelOrBeforeTheMapAllowsIt) {
     Create();
-    world.Frame(kFrame);
+    Frame();
     ui->_isTime = true;
     ui->timePlay = 30.0f;
     RunFor(1.0f);

@@ -4,13 +4,11 @@
 #include "bot/Autoplay.h"
 #include "flow/GameManager.h"
 #include "platform/device/Device.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/window/PngFile.h"
-#include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "run/RunServices.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
 #include "runners/RunnerAnimatorNames.h"
@@ -97,12 +95,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "action-shots: %s\n", error.c_str());
         return 4;
     }
-    Screen::width = kWidth;
-    Screen::height = kHeight;
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
-    RemoteConfig::Instance().Reset();
-    Random::Seed(seed);
+    RunOptions run;
+    run.seed = seed;
+    run.screenWidth = kWidth;
+    run.screenHeight = kHeight;
+    RunServices services(std::move(run));
 
     World world;
     StartGame(world);
@@ -127,6 +124,5 @@ int main(int argc, char** argv) {
     for (const Shot& shot : shots) {
         if (!shot.saved) std::fprintf(stderr, "action-shots: no %s within %.1f minutes\n", shot.file.c_str(), minutes);
     }
-    PlayerPrefs::Use(nullptr);
     return left == 0 ? 0 : 1;
 }

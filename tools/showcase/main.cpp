@@ -3,13 +3,11 @@
 //   xvfb-run -a ./build/tools/showcase --out docs/screenshots
 #include "data/PlayerprefSave.h"
 #include "flow/GameManager.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/window/PngFile.h"
-#include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 
 #include <CLI/CLI.hpp>
@@ -85,11 +83,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "showcase: %s\n", error.c_str());
         return 4;
     }
-    Screen::width = kWidth;
-    Screen::height = kHeight;
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
-    RemoteConfig::Instance().Reset();
+    RunOptions run;
+    run.screenWidth = kWidth;
+    run.screenHeight = kHeight;
+    RunServices services(std::move(run));
 
     World world;
     StartGame(world);
@@ -115,6 +112,5 @@ int main(int argc, char** argv) {
     DressLineUp(*manager, *camera);
     for (int i = 0; i < 5; ++i) world.Frame(kFrame);
     if (!Save(*renderer, world, out / "costumes.png")) return 5;
-    PlayerPrefs::Use(nullptr);
     return 0;
 }

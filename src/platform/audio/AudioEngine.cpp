@@ -1,7 +1,7 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "platform/audio/NullAudioDevice.h"
-#include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 // compound shape of the body it belongs to. Placement is lazy, done before the next step or query,
 // so that activation cascades and teardown never walk half-built or half-freed hierarchies.
 #include "platform/log/Log.h"
-#include "platform/physics/BulletBody.h"
-#include "platform/physics/BulletObject.h"
-#include "platform/physics/BulletWorld.h"
+#include "platform/physics/bullet/BulletBody.h"
+#include "platform/physics/bullet/BulletObject.h"
+#include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,6 +1,6 @@
 // Query entry points: argument checks, a sync, then Bullet.
 #include "platform/log/Log.h"
-#include "platform/physics/BulletQueries.h"
+#include "platform/physics/bullet/BulletQueries.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -1,7 +1,7 @@
 #include "platform/physics/PhysicsSlots.h"
 
-#include "platform/physics/BulletBody.h"
-#include "platform/physics/BulletObject.h"
+#include "platform/physics/bullet/BulletBody.h"
+#include "platform/physics/bullet/BulletObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,7 +1,7 @@
 // Transforms into Bullet before a step or query, and dynamic bodies' poses back out after a step.
 #include "platform/log/Log.h"
-#include "platform/physics/BulletBody.h"
-#include "platform/physics/BulletObject.h"
+#include "platform/physics/bullet/BulletBody.h"
+#include "platform/physics/bullet/BulletObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,9 +1,9 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/log/Log.h"
-#include "platform/physics/BulletBody.h"
-#include "platform/physics/BulletObject.h"
-#include "platform/physics/BulletWorld.h"
+#include "platform/physics/bullet/BulletBody.h"
+#include "platform/physics/bullet/BulletObject.h"
+#include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,7 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/log/Log.h"
-#include "platform/physics/BulletBody.h"
+#include "platform/physics/bullet/BulletBody.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Pose.h"

@@ -1,7 +1,7 @@
 #include "platform/remote/RemoteConfig.h"
 
 #include "platform/log/Log.h"
-#include "platform/remote/HttpConfigFetch.h"
+#include "platform/remote/http/HttpConfigFetch.h"
 #include "platform/schedule/MainThreadQueue.h"
 
 namespace engine {

@@ -103,12 +103,16 @@ private:
 };
 
 // Gives a component type its Clone(): `class Foo : public Cloneable<Foo> { ... };`
+// A clone is a copy; a type whose fields include the state of a run in progress gives itself a
+// public ResetRunState(), which the clone calls, so the copy starts its own run.
 template <typename Derived, typename Base = Component>
 class Cloneable : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        if constexpr (requires(Derived& d) { d.ResetRunState(); }) copy->ResetRunState();
+        return copy;
     }
 };
 

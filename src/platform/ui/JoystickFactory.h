@@ -10,7 +10,7 @@ struct JoystickLook {
 };
 
 // A joystick whose area fills `parent` (an invisible raycast target), with a ring and a handle
-// drawn from the "ring" and "knob" icons.
+// drawn from its own white "ring" and "knob" pictures.
 Joystick* CreateJoystick(Transform* parent, const JoystickLook& look = {});
 
 }  // namespace engine

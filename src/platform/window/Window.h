@@ -1,7 +1,6 @@
 #pragma once
 // The game's window: an SDL window with an OpenGL ES 3.0 context (EGL), current on the thread
 // that opened it, with vsync when the driver offers it.
-#include "platform/window/WindowEvents.h"
 #include "platform/window/WindowSize.h"
 
 #include <memory>
@@ -32,12 +31,10 @@ public:
     WindowSize pixelSize() const;
 
 private:
-    Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
-    SurfaceSize Surface() const;
+    struct Native;  // the backend's window and context (window/sdl/)
+    explicit Window(std::unique_ptr<Native> native);
 
-    SDL_Window* window_;
-    SDL_GLContext context_;
-    WindowEvents events_;
+    std::unique_ptr<Native> native_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/device/Device.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,10 @@ using engine::LocalDateTime;
 
 namespace {
 
-// Every test leaves the process-wide device state as it found it.
+// Every test runs in a run of its own, which leaves the device state as it found it.
 class DeviceState : public testing::Test {
 protected:
-    void TearDown() override {
-        Device::ClearClock();
-        Device::OverrideMemoryMB(std::nullopt, std::nullopt);
-        Application::ResetQuit();
-    }
+    RunServices services;
 };
 
 LocalDateTime WallClock() {

@@ -1,4 +1,5 @@
 #include "platform/device/Device.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,10 @@ using engine::Random;
 
 namespace {
 
+// A run of its own, which leaves the generator as the program started it.
 class RandomSeeded : public testing::Test {
 protected:
-    void TearDown() override { Random::Seed(std::mt19937_64::default_seed); }
+    RunServices services;
 };
 
 std::vector<int> Ints(std::uint64_t seed, int count, int lo, int hi) {

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/remote/RemoteConfig.h"
 #include "platform/schedule/MainThreadQueue.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -111,7 +112,7 @@ inline std::string ReadText(const std::filesystem::path& path) {
 class RemoteConfigFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RemoteConfig::Instance().Reset();
+        services_.emplace();
         engine::MainThreadQueue::Instance().RunPending();
         std::string pattern = (std::filesystem::temp_directory_path() / "vaulter-remote-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -120,7 +121,7 @@ protected:
 
     void TearDown() override {
         server_.Release();
-        engine::RemoteConfig::Instance().Reset();
+        services_.reset();
         engine::MainThreadQueue::Instance().RunPending();
         std::filesystem::remove_all(dataDir_);
     }
@@ -151,6 +152,7 @@ protected:
 
     TestServer server_;
     std::filesystem::path dataDir_;
+    std::optional<RunServices> services_;
     engine::Log::Capture log_;
 };
 

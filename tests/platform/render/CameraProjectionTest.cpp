@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/window/Screen.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,12 @@ namespace {
 class CameraProjection : public ::testing::Test {
 protected:
     CameraProjection() {
-        Screen::width = 540;
-        Screen::height = 960;
         GameObject* object = GameObject::Create("Main Camera");
         object->SetTag("MainCamera");
         camera = object->AddComponent<Camera>();
         camera->fieldOfView = 60.0f;
     }
-    ~CameraProjection() override {
-        Screen::width = 540;
-        Screen::height = 960;
-    }
-
+    RunServices services;
     World world;
     Camera* camera = nullptr;
 };

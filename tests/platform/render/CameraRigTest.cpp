@@ -4,6 +4,7 @@
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/window/Screen.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,6 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     CameraRig() {
-        Screen::width = 540;
-        Screen::height = 960;
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<Camera>();
@@ -106,6 +105,7 @@ protected:
         for (int i = 0; i < frames; ++i) world.Frame(kFrame);
     }
 
+    RunServices services;
     World world;
     Camera* camera = nullptr;
     Transform* target = nullptr;

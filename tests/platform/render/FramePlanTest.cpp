@@ -3,6 +3,7 @@
 #include "platform/scene/World.h"
 #include "platform/window/Screen.h"
 #include "platform/render/RenderFixtures.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,6 @@ namespace {
 class RenderPlan : public ::testing::Test {
 protected:
     RenderPlan() {
-        Screen::width = 540;
-        Screen::height = 960;
         camera = AddMainCamera({0, 3, -6}, {0, 0, 0});
     }
 
@@ -29,6 +28,7 @@ protected:
         return plan.instances[static_cast<size_t>(batch.firstInstance + i)].translation();
     }
 
+    RunServices services;
     World world;
     Camera* camera = nullptr;
     FramePlanner planner;

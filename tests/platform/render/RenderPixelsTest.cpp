@@ -9,6 +9,7 @@
 #include "platform/scene/World.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +43,6 @@ protected:
         camera = AddMainCamera({0, 4, -5}, {0, 0, 0});
         camera->backgroundColor = {0.2f, 0.3f, 0.9f, 1};
     }
-    void TearDown() override {
-        Screen::width = 540;
-        Screen::height = 960;
-    }
-
     void Draw(const UiDrawList& ui = {}) {
         renderer->DrawScene(world, kSize, kSize);
         renderer->DrawUi(ui);
@@ -69,6 +65,7 @@ protected:
 
     static inline std::unique_ptr<VirtualDisplay> display_;
     static inline std::string why_;
+    RunServices services;
     World world;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;

@@ -1,13 +1,14 @@
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(SettingsStorePlayerPrefs, ForwardsToTheInstalledStore) {
-    auto store = engine::MakeMemorySettingsStore();
-    engine::PlayerPrefs::Use(store.get());
+TEST(SettingsStorePlayerPrefs, ForwardsToTheRunsStore) {
+    RunServices services;
+    engine::SettingsStore* store = &services.store();
     engine::PlayerPrefs::SetInt("Level", 5);
     engine::PlayerPrefs::SetFloat("Volume", 0.5f);
     EXPECT_EQ(store->GetInt("Level"), 5);
@@ -18,12 +19,10 @@ TEST(SettingsStorePlayerPrefs, ForwardsToTheInstalledStore) {
     EXPECT_FALSE(store->HasKey("Level"));
     engine::PlayerPrefs::DeleteAll();
     EXPECT_FALSE(store->HasKey("Volume"));
-    EXPECT_EQ(&engine::PlayerPrefs::Store(), store.get());
-    engine::PlayerPrefs::Use(nullptr);
+    EXPECT_EQ(&engine::PlayerPrefs::Store(), store);
 }
 
-TEST(SettingsStorePlayerPrefs, WithoutAStoreLogsOnceAndFallsBackToMemory) {
-    engine::PlayerPrefs::Use(nullptr);
+TEST(SettingsStorePlayerPrefs, OutsideARunLogsOnceAndFallsBackToMemory) {
     engine::Log::Capture capture;
     engine::PlayerPrefs::SetInt("Level", 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Level"), 2);
@@ -32,10 +31,8 @@ TEST(SettingsStorePlayerPrefs, WithoutAStoreLogsOnceAndFallsBackToMemory) {
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_TRUE(capture.Contains("no settings store installed"));
 
-    auto store = engine::MakeMemorySettingsStore();
-    engine::PlayerPrefs::Use(store.get());
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Level")) << "the fallback's values are not in the new store";
-    engine::PlayerPrefs::Use(nullptr);
+    RunServices services;
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Level")) << "the fallback's values are not in the run's store";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "run/RunServices.h"
 
 #include <string>
 #include <vector>
@@ -15,11 +16,10 @@ namespace ui_test {
 
 inline constexpr float kFrame = 0.02f;
 
-// Input is global: each scene starts and ends with it cleared.
+// Input is global: each scene holds the run's services, which start and end it cleared.
 class UiScene {
 public:
-    UiScene() { engine::Input::Reset(); }
-    ~UiScene() { engine::Input::Reset(); }
+    UiScene() = default;
     UiScene(const UiScene&) = delete;
     UiScene& operator=(const UiScene&) = delete;
 
@@ -69,6 +69,7 @@ public:
         return ui().WindowPointOf(*widget->GetComponent<engine::RectTransform>());
     }
 
+    RunServices services;
     engine::World world;
     std::vector<std::string> clicked;
 };

@@ -1,7 +1,8 @@
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
-#include "platform/window/WindowEvents.h"
+#include "platform/window/sdl/WindowEvents.h"
 #include "platform/window/WindowSize.h"
+#include "run/RunServices.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,9 @@ constexpr SurfaceSize kSurface{540, 960, 1080, 1920};
 class RenderWindowEvents : public ::testing::Test {
 protected:
     RenderWindowEvents() {
-        Input::Reset();
         probe = GameObject::Create("probe")->AddComponent<PauseProbe>();
         world.Frame(0.02f);
     }
-    ~RenderWindowEvents() override { Input::Reset(); }
 
     void Send(const SDL_Event& e) { events.Handle(e, world, kSurface); }
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
@@ -67,6 +66,7 @@ protected:
         return e;
     }
 
+    RunServices services;
     World world;
     PauseProbe* probe = nullptr;
     WindowEvents events;

@@ -2,6 +2,7 @@
 #include "flow/GameManager.h"
 #include "platform/scene/World.h"
 #include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/art/CostumeArt.h"
 #include "scenes/art/RunnerRig.h"
@@ -58,8 +59,7 @@ TEST(ArtCostumes, EveryCostumeHasItsOwnSkinnedMeshPaletteAndPictures) {
 // GameManager.ShowCharacter puts the costume's mesh and material on the costume renderer and shows
 // the base body for the first six: whatever it shows must be a whole runner on the rig's bones.
 TEST(ArtCostumes, ShowCharacterDressesTheRigAsAWholeRunnerForEveryCostume) {
-    const auto store = engine::MakeMemorySettingsStore();
-    engine::PlayerPrefs::Use(store.get());
+    RunServices services;
     {
         engine::World world;
         const Art::RunnerModel runner =
@@ -92,7 +92,6 @@ TEST(ArtCostumes, ShowCharacterDressesTheRigAsAWholeRunnerForEveryCostume) {
             }
         }
     }
-    engine::PlayerPrefs::Use(nullptr);
 }
 
 TEST(ArtCostumes, AnUnknownIdIsLoggedAndDressedAsTheFirstCostume) {

@@ -3,7 +3,6 @@
 #include "flow/GameManager.h"
 #include "map/GhostDisable.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/World.h"
 #include "platform/storage/SettingsStore.h"
@@ -12,6 +11,7 @@
 #include "scenes/art/CostumeDesigns.h"
 #include "scenes/maps/MapFixture.h"
 #include "scenes/maps/MapLoader.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -88,25 +88,17 @@ struct SceneArt {
     }
 };
 
-class SceneReload : public ::testing::Test {
+class SceneReload : public test_kit::SceneTest {
 protected:
-    SceneReload() {
-        engine::PlayerPrefs::Use(store_.get());
-        engine::RemoteConfig::Instance().Reset();
-        RegisterGameScenes(world);
-    }
-    ~SceneReload() override { engine::PlayerPrefs::Use(nullptr); }
+    SceneReload() : SceneTest({}, kFrame) { RegisterGameScenes(world); }
 
     // Scene 1 in place of whatever the world holds, after its first frame.
     GameManager* LoadGameScene() {
         world.scenes().LoadScene(kGameScene);
         world.scenes().ProcessPendingLoad();
-        world.Frame(kFrame);
+        Frame();
         return GameManager::Instance();
     }
-
-    std::unique_ptr<engine::SettingsStore> store_ = engine::MakeMemorySettingsStore();
-    engine::World world;
 };
 
 }  // namespace

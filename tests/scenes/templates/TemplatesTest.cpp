@@ -20,6 +20,7 @@
 #include "scenes/templates/GameTemplates.h"
 #include "scenes/templates/GhostTemplate.h"
 #include "scenes/templates/PickupTemplates.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -51,20 +52,13 @@ public:
     void OnTriggerEnter(engine::Collider* other) override { entered.push_back(other->tag()); }
 };
 
-class Template : public ::testing::Test {
+class Template : public test_kit::SceneTest {
 protected:
-    Template() { SCR_Pool::Flush(); }
-    ~Template() override { SCR_Pool::Flush(); }
-
-    void RunFor(float seconds) {
-        for (float t = 0; t < seconds - kFrame / 2; t += kFrame) world.Frame(kFrame);
-    }
     Vector3 LookScale(const GameObject* holder) const {
         return Child(Child(holder, 0), 0)->transform()->localScale();
     }
 
     engine::Log::Capture log;
-    engine::World world;
 };
 
 }  // namespace
@@ -106,11 +100,8 @@ TEST_F(Template, EveryPickupIsAnAnimatedHolderWithItsPickupProperAndMarker) {
 }
 
 TEST_F(Template, AGameManagerGetsOnePickupPerKindInKindOrderAndItsEffects) {
-    const auto store = engine::MakeMemorySettingsStore();
-    engine::PlayerPrefs::Use(store.get());
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     FillGameManagerTemplates(*manager);
-    engine::PlayerPrefs::Use(nullptr);
 
     ASSERT_EQ(manager->Pr_ListItem.size(), kItemTypeNames.size());
     for (size_t k = 0; k < kItemTypeNames.size(); ++k) {

@@ -1,4 +1,4 @@
-#include "platform/window/WindowEvents.h"
+#include "platform/window/sdl/WindowEvents.h"
 
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"

@@ -1,3 +1,3 @@
-#include "core/DataGame.h"
+#include "data/DataGame.h"
 
 void DataGame::Awake() { Instance = this; }

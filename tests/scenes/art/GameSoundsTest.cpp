@@ -1,5 +1,5 @@
-#include "platform/audio/GameSounds.h"
 #include "platform/audio/Synth.h"
+#include "scenes/art/GameSounds.h"
 
 #include <gtest/gtest.h>
 

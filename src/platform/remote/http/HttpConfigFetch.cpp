@@ -1,4 +1,4 @@
-#include "platform/remote/HttpConfigFetch.h"
+#include "platform/remote/http/HttpConfigFetch.h"
 
 #include "platform/remote/RemoteValuesJson.h"
 

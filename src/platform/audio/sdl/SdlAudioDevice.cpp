@@ -1,4 +1,4 @@
-#include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
 
 #include "platform/log/Log.h"
 

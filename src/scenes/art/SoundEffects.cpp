@@ -1,6 +1,6 @@
 // The short effects: each a few chip tones with its own pitch movement and envelope, so they
 // stay apart by ear even when they overlap.
-#include "platform/audio/SoundRecipes.h"
+#include "scenes/art/SoundRecipes.h"
 
 namespace engine {
 

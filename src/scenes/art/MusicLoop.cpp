@@ -1,7 +1,7 @@
 // The music: eight bars of C major at 150 bpm (I V vi IV, I V IV V) for a square lead, a
 // triangle bass and sine/noise drums. Every note's release ends inside its own slots, so the
 // loop starts and ends at silence and wraps without a click; ending on V leads back into bar 1.
-#include "platform/audio/SoundRecipes.h"
+#include "scenes/art/SoundRecipes.h"
 
 #include "platform/log/Log.h"
 

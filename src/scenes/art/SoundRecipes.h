@@ -1,7 +1,7 @@
 #pragma once
 // The recipes behind GameClip: the effects as placed tones, the music as a whole loop.
-#include "platform/audio/GameSounds.h"
 #include "platform/audio/Synth.h"
+#include "scenes/art/GameSounds.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "platform/audio/GameSounds.h"
+#include "scenes/art/GameSounds.h"
 
-#include "platform/audio/SoundRecipes.h"
 #include "platform/log/Log.h"
+#include "scenes/art/SoundRecipes.h"
 
 namespace engine {
 

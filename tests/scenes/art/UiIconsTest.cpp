@@ -1,5 +1,5 @@
 #include "platform/log/Log.h"
-#include "platform/ui/UiIcons.h"
+#include "scenes/art/UiIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ float Difference(const Texture& a, const Texture& b) {
 
 TEST(UiIcons, EveryIconIsADistinctShapeOnClearGround) {
     const auto names = UiIcons::Names();
-    ASSERT_EQ(names.size(), 13u);
+    ASSERT_EQ(names.size(), 11u);
     for (std::string_view name : names) {
         SCOPED_TRACE(name);
         const TexturePtr icon = UiIcons::Get(name);

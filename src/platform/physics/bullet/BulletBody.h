@@ -1,6 +1,6 @@
 #pragma once
 // The Bullet rigid body of one Rigidbody: a compound of the body's solid colliders.
-#include "platform/physics/BulletShapes.h"
+#include "platform/physics/bullet/BulletShapes.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/Pose.h"
 

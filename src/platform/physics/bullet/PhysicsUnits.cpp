@@ -1,4 +1,4 @@
-#include "platform/physics/PhysicsUnits.h"
+#include "platform/physics/bullet/PhysicsUnits.h"
 
 #include <btBulletDynamicsCommon.h>
 

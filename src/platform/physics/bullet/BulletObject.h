@@ -1,7 +1,7 @@
 #pragma once
 // The Bullet object of one collider that is not part of a body's shape: a static solid, a static
 // trigger, or a trigger riding on a body.
-#include "platform/physics/BulletShapes.h"
+#include "platform/physics/bullet/BulletShapes.h"
 #include "platform/physics/Pose.h"
 
 #include <memory>

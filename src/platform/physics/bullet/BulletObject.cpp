@@ -1,8 +1,8 @@
-#include "platform/physics/BulletObject.h"
+#include "platform/physics/bullet/BulletObject.h"
 
-#include "platform/physics/BulletWorld.h"
+#include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/PhysicsSlots.h"
-#include "platform/physics/PhysicsUnits.h"
+#include "platform/physics/bullet/PhysicsUnits.h"
 
 #include <btBulletDynamicsCommon.h>
 

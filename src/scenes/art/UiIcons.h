@@ -1,7 +1,7 @@
 #pragma once
 // The game's generated icons, made on first request and shared: "gem", "key", "heart", "bolt",
-// "shield", "lock", "play", "gear", "wheel", "gift", "shop", and the joystick's "ring" and "knob".
-// Symbols (play, gear, ring, knob) are white, to be tinted by their image's colour.
+// "shield", "lock", "play", "gear", "wheel", "gift" and "shop".
+// Symbols (play, gear) are white, to be tinted by their image's colour.
 #include "platform/render/Texture.h"
 
 #include <string_view>

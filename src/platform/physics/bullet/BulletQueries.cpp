@@ -1,11 +1,11 @@
-#include "platform/physics/BulletQueries.h"
+#include "platform/physics/bullet/BulletQueries.h"
 
-#include "platform/physics/BulletShapes.h"
-#include "platform/physics/BulletWorld.h"
+#include "platform/physics/bullet/BulletShapes.h"
+#include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/PhysicsSlots.h"
-#include "platform/physics/PhysicsUnits.h"
+#include "platform/physics/bullet/PhysicsUnits.h"
 #include "platform/scene/GameObject.h"
 
 #include <btBulletDynamicsCommon.h>

@@ -1,8 +1,8 @@
-#include "platform/physics/BulletBody.h"
+#include "platform/physics/bullet/BulletBody.h"
 
-#include "platform/physics/BulletWorld.h"
+#include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/PhysicsSlots.h"
-#include "platform/physics/PhysicsUnits.h"
+#include "platform/physics/bullet/PhysicsUnits.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>

@@ -1,7 +1,7 @@
-#include "platform/physics/BulletShapes.h"
+#include "platform/physics/bullet/BulletShapes.h"
 
 #include "platform/physics/ColliderShape.h"
-#include "platform/physics/PhysicsUnits.h"
+#include "platform/physics/bullet/PhysicsUnits.h"
 
 #include <btBulletDynamicsCommon.h>
 

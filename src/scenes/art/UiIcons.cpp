@@ -1,4 +1,4 @@
-#include "platform/ui/UiIcons.h"
+#include "scenes/art/UiIcons.h"
 
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
@@ -112,12 +112,6 @@ void Shop(IconPainter& p) {
         .Fill(Circle({0, -0.3f}, 0.2f), {1.0f, 0.9f, 0.55f});
 }
 
-void Ring(IconPainter& p) {
-    p.Fill(Circle({0, 0}, 0.86f), {1, 1, 1, 0.18f}).Fill(Minus(Circle({0, 0}, 0.98f), Circle({0, 0}, 0.86f)), {1, 1, 1, 0.8f});
-}
-
-void Knob(IconPainter& p) { p.Fill(Circle({0, 0}, 0.95f), {1, 1, 1, 0.9f}); }
-
 void Missing(IconPainter& p) {
     p.Fill([](Vector2) { return true; }, {0, 0, 0})
         .Fill([](Vector2 q) { return (q.x < 0) != (q.y < 0); }, {1, 0, 1});
@@ -127,7 +121,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     static const std::map<std::string, Painter, std::less<>> painters{
         {"gem", Gem},   {"key", Key},     {"heart", Heart}, {"bolt", Bolt}, {"shield", Shield},
         {"lock", Lock}, {"play", Play},   {"gear", Gear},   {"wheel", Wheel}, {"gift", Gift},
-        {"shop", Shop}, {"ring", Ring},   {"knob", Knob},
+        {"shop", Shop},
     };
     return painters;
 }

@@ -1,8 +1,22 @@
 #include "platform/window/Window.h"
 
 #include "platform/log/Log.h"
+#include "platform/window/sdl/WindowEvents.h"
 
 namespace engine {
+
+struct Window::Native {
+    SDL_Window* window;
+    SDL_GLContext context;
+    WindowEvents events;
+
+    SurfaceSize Surface() const {
+        SurfaceSize s;
+        SDL_GetWindowSize(window, &s.windowWidth, &s.windowHeight);
+        SDL_GL_GetDrawableSize(window, &s.pixelWidth, &s.pixelHeight);
+        return s;
+    }
+};
 
 namespace {
 
@@ -56,34 +70,29 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: no vsync ({}); frames are paced by the clock", SDL_GetError());
-    return std::unique_ptr<Window>(new Window(window, context));
+    return std::unique_ptr<Window>(new Window(std::make_unique<Native>(Native{window, context, {}})));
 }
 
+Window::Window(std::unique_ptr<Native> native) : native_(std::move(native)) {}
+
 Window::~Window() {
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    SDL_GL_DeleteContext(native_->context);
+    SDL_DestroyWindow(native_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::PumpEvents(World& world) {
-    const SurfaceSize surface = Surface();
+    const SurfaceSize surface = native_->Surface();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) events_.Handle(event, world, surface);
-    return !events_.quitRequested();
+    while (SDL_PollEvent(&event)) native_->events.Handle(event, world, surface);
+    return !native_->events.quitRequested();
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() { SDL_GL_SwapWindow(native_->window); }
 
 WindowSize Window::pixelSize() const {
-    const SurfaceSize s = Surface();
+    const SurfaceSize s = native_->Surface();
     return {s.pixelWidth, s.pixelHeight};
-}
-
-SurfaceSize Window::Surface() const {
-    SurfaceSize s;
-    SDL_GetWindowSize(window_, &s.windowWidth, &s.windowHeight);
-    SDL_GL_GetDrawableSize(window_, &s.pixelWidth, &s.pixelHeight);
-    return s;
 }
 
 }  // namespace engine
