@@ -3,7 +3,14 @@
 //   RenderFramePlan     gathering and batching one frame on the CPU, no GL (target ≤ 1 ms)
 //   RenderFrameSubmit   the same plus its GL submission (needs a display: run under xvfb-run)
 //   RenderStartToFirstFrame   launching the game until its first frame is drawn (≤ 200 ms; display)
+// And the game's own scene, the busiest level with three chasers while the bot plays (backdrop,
+// feedback effects and all):
+//   RenderGameFramePlan     its frame plan on the CPU (target ≤ 150 µs)
+//   RenderGameFrameSubmit/0 its GL submission with the image effects off (no multisampling, one
+//                           shadow tap, no fog); /1 with them on: the ratio of the two is their
+//                           cost; /2 all but the multisampling
 // Each reports the frame's draw calls (target ≤ 150).
+#include "PlayingGame.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FramePlanner.h"
 #include "platform/render/Light.h"
@@ -153,6 +160,51 @@ void BM_RenderFrameSubmit(benchmark::State& state) {
     state.counters["triangles"] = renderer->stats().triangles;
 }
 BENCHMARK(BM_RenderFrameSubmit)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderGameFramePlan(benchmark::State& state) {
+    PlayingGame game;
+    game.UntilPlaying();
+    FramePlanner planner;
+    FramePlan plan;
+    for (auto _ : state) {
+        planner.Build(game.world, plan);
+        benchmark::DoNotOptimize(plan.instances.data());
+        // The next frame moves the runners; it is not the plan's cost.
+        state.PauseTiming();
+        game.world.Frame(PlayingGame::kFrame);
+        if (!game.PlayingLevel()) game.UntilPlaying();
+        state.ResumeTiming();
+    }
+    state.counters["draw_calls"] = plan.DrawCallCount();
+}
+BENCHMARK(BM_RenderGameFramePlan)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderGameFrameSubmit(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    std::string error;
+    auto window = Window::Open({{540, 960}, "bench", true}, &error);
+    auto renderer = window ? Renderer::Create(&error) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const RenderQuality qualities[] = {{0, false, false}, {}, {0, true, true}};
+    renderer->SetQuality(qualities[state.range(0)]);
+    PlayingGame game;
+    game.UntilPlaying();
+    for (auto _ : state) {
+        renderer->DrawScene(game.world, 540, 960);
+        // The GPU's own work and the next game frame are not the submission's cost.
+        state.PauseTiming();
+        window->Present();
+        game.world.Frame(PlayingGame::kFrame);
+        if (!game.PlayingLevel()) game.UntilPlaying();
+        state.ResumeTiming();
+    }
+    state.counters["draw_calls"] = renderer->stats().drawCalls;
+    state.counters["triangles"] = renderer->stats().triangles;
+}
+BENCHMARK(BM_RenderGameFrameSubmit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 std::filesystem::path GameBinary() {
     if (const char* path = std::getenv("VAULTER_BINARY")) return path;

@@ -42,6 +42,7 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     run.remoteConfigUrl = options.remoteConfigUrl;
     run.remoteConfigDir = services->dataDir_;
     run.adFill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Grant);
+    run.adAppKeys.android = options.adAppKey;
     services->run_ = std::make_unique<RunServices>(std::move(run));
 
     if (auto analytics = engine::JsonlAnalyticsSink::Open(services->dataDir_)) {

@@ -4,6 +4,7 @@
 #include "bot/NavGrid.h"
 #include "bot/SteeringPolicy.h"
 #include "flow/GameManager.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/time/Time.h"
 #include "runners/PlayerController.h"
 
@@ -74,7 +75,8 @@ void AutoplayBot::Update() {
 }
 
 bool AutoplayBot::ShouldSteer(const GameManager& manager, const PlayerController& player) const {
-    return manager.gameState == GameState::GameStart && player._isLive && player.joystick &&
+    // An ad's overlay covers the stick until it goes (a continue resumes the level under it).
+    return manager.gameState == GameState::GameStart && !engine::AdOverlay::Up() && player._isLive && player.joystick &&
            player.joystick->isActiveAndEnabled();
 }
 

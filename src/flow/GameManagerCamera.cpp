@@ -1,5 +1,6 @@
 // Camera framing: the menu close-up, the zoom-out into play and the end-of-level dead zone.
 #include "flow/GameManager.h"
+#include "flow/PlayFraming.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -7,16 +8,16 @@ namespace {
 // Menu close-up.
 constexpr float kCloseUpFieldOfView = 30.0f;
 constexpr float kCloseUpFollowHeight = 0.7f;
-constexpr float kFollowDistance = -1.7f;  // behind the target, both framings
+constexpr float kFollowDistance = PlayFraming::kFollowDistance;
 constexpr float kCloseUpDeadZone = 0.05f;
 
 // Zoom-out: each ramp moves by a fixed step per frame up to its play value.
-constexpr float kPlayTrackedHeight = 0.15f;
+constexpr float kPlayTrackedHeight = PlayFraming::kTrackedHeight;
 constexpr float kTrackedStep = 0.01f;
 constexpr float kDeadZoneStep = 0.01f;
-constexpr float kPlayFieldOfView = 70.0f;
+constexpr float kPlayFieldOfView = PlayFraming::kFieldOfView;
 constexpr float kFieldOfViewStep = 2.0f;
-constexpr float kPlayFollowHeight = 1.95f;
+constexpr float kPlayFollowHeight = PlayFraming::kFollowHeight;
 constexpr float kFollowStep = 0.025f;
 
 }  // namespace

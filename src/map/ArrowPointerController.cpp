@@ -34,13 +34,15 @@ void ArrowPointerController::Update() {
     const float distance = toTarget.magnitude();
     arrowTransform->SetRotation(
         engine::Quaternion::Euler(0, 0, std::atan2(toTarget.z, toTarget.x) * engine::Mathf::Rad2Deg));
-    SetShown(distance > kHiddenWithin);
 
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
         warn_("ArrowPointerController: no main camera; {} stays where it is", gameObject()->name());
         return;
     }
+    // A target the player can see needs no arrow.
+    const engine::Vector3 seen = camera->WorldToScreenPoint(target->position());
+    SetShown(!InsideMargins(seen));
     const engine::Vector3 anchor =
         player + toTarget.normalized() * std::clamp(distance - kAnchorInset, 0.0f, kAnchorReach);
     // Screen pixels from the bottom-left corner, which is also where a root canvas places its elements.
@@ -49,12 +51,17 @@ void ArrowPointerController::Update() {
     float y = screen.y;
     const float right = static_cast<float>(engine::Screen::width) - kEdgeMargin;
     const float top = static_cast<float>(engine::Screen::height) - kEdgeMargin;
-    if (x <= kEdgeMargin || y <= kEdgeMargin || x >= right || y >= top) {
-        SetShown(true);
+    if (!InsideMargins(screen)) {
         x = std::clamp(x, kEdgeMargin, std::max(kEdgeMargin, right));
         y = std::clamp(y, kEdgeMargin, std::max(kEdgeMargin, top));
     }
     arrowTransform->SetPosition({x, y, screen.z});
+}
+
+bool ArrowPointerController::InsideMargins(const engine::Vector3& screen) {
+    const float right = static_cast<float>(engine::Screen::width) - kEdgeMargin;
+    const float top = static_cast<float>(engine::Screen::height) - kEdgeMargin;
+    return screen.z > 0 && screen.x > kEdgeMargin && screen.y > kEdgeMargin && screen.x < right && screen.y < top;
 }
 
 bool ArrowPointerController::TargetStillThere() {

@@ -1,6 +1,6 @@
 #pragma once
-// A HUD arrow that points from the player to a target (a gem, or the hunted enemy), pinned to the
-// screen edge when the target is off screen. It retires for good once the target's first child
+// A HUD arrow that points from the player to a target (a gem, or the hunted enemy) while the
+// target is off screen, pinned to the screen edge when its anchor is off screen too. It retires for good once the target's first child
 // goes inactive (the gem was taken).
 #include "platform/animation/Animator.h"
 #include "platform/animation/WarnOnce.h"
@@ -28,10 +28,10 @@ private:
     // most kAnchorReach from the player.
     static constexpr float kAnchorInset = 0.5f;
     static constexpr float kAnchorReach = 3.3f;
-    // Targets this close need no arrow unless they are at the screen's edge.
-    static constexpr float kHiddenWithin = 1.5f;
     static constexpr float kEdgeMargin = 50.0f;  // pixels
 
+    // In front of the camera and clear of the margin on every side.
+    static bool InsideMargins(const engine::Vector3& screen);
     bool TargetStillThere();
     void SetShown(bool shown);
 

@@ -23,7 +23,12 @@ engine::Coroutine Laser::Pulse() {
     for (;;) {
         if (lineRenderer) lineRenderer->SetEnabled(false);
         co_await engine::WaitForSeconds(timeLaser);
-        if (lineRenderer) lineRenderer->SetEnabled(true);
+        if (lineRenderer) {
+            lineRenderer->SetEnabled(true);
+            // Routines run after Update: aimed now, the beam's first frame is drawn where its
+            // points are today (a turned map moved them since it was built).
+            AimBeam();
+        }
         co_await engine::WaitForSeconds(timeLaser);
     }
 }
@@ -34,8 +39,12 @@ void Laser::Update() {
     const engine::Vector3 end = endPoint->position();
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(start, end - start, kRange, engine::Physics::kDefaultRaycastLayers, &hit)) return;
-    lineRenderer->positions = {transform()->position(), end};
+    AimBeam();
     if (hit.collider->CompareTag(kPlayerTag)) HitPlayer(*hit.collider);
+}
+
+void Laser::AimBeam() {
+    if (lineRenderer && endPoint) lineRenderer->positions = {transform()->position(), endPoint->position()};
 }
 
 void Laser::HitPlayer(engine::Collider& hit) {

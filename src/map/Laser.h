@@ -34,6 +34,7 @@ private:
     static constexpr float kRange = 100.0f;
 
     engine::Coroutine Pulse();
+    void AimBeam();
     void HitPlayer(engine::Collider& hit);
 
     engine::WarnOnce warn_;

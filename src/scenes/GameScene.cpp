@@ -10,16 +10,20 @@
 #include "platform/render/Light.h"
 #include "platform/scene/World.h"
 #include "runners/Enemy.h"
+#include "scenes/Backdrop.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/ads/AdObjects.h"
+#include "scenes/feedback/PlayFeedback.h"
 #include "scenes/art/GameSounds.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/hud/GameHud.h"
-#include "scenes/hud/TapToPlay.h"
 #include "scenes/maps/GameLayers.h"
 #include "scenes/maps/MapLoader.h"
 #include "scenes/runners/EnemyRig.h"
 #include "scenes/runners/PlayerRig.h"
+#include "scenes/screens/Panels.h"
+#include "services/ControlAds.h"
 #include "scenes/templates/GameTemplates.h"
 #include "scenes/templates/GhostTemplate.h"
 #include "ui/UIController.h"
@@ -31,10 +35,15 @@ namespace {
 
 using engine::GameObject;
 
+constexpr float kSeeThroughAlpha = 0.3f;
+
 void BuildCamera(GameManager& manager, GameObject* player) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->fogStart = kBackdropFogStart;
+    lens->fogEnd = kBackdropFogEnd;
+    lens->skyGradient = kBackdropSkyGradient;
     GameObject* rig = GameObject::Create("CM vcam", camera->transform());
     auto* virtualCamera = rig->AddComponent<engine::VirtualCamera>();
     virtualCamera->follow = player->transform();
@@ -57,6 +66,17 @@ void BuildLighting() {
     GameObject::Create("CheckDevice")->AddComponent<CheckDevice>()->light = light;
 }
 
+// The HUD's canvas carries the main screen over the HUD and the gem counter over both; the start
+// scene, the end screens and the messages have canvases of their own.
+void BuildScreens(UIController& ui, engine::Canvas& mainCanvas) {
+    BuildMainScreenPanel(ui, mainCanvas.transform());
+    BuildGuide(ui, ui.UIPlayGame->transform());  // goes with the HUD
+    BuildDiamondCounter(ui, mainCanvas.transform());
+    BuildStartScene(ui);
+    BuildEndScreens(ui);
+    BuildScreenTemplates(ui, mainCanvas);
+}
+
 }  // namespace
 
 std::filesystem::path ShippedMapsDir() { return std::filesystem::path(VAULTER_ASSET_DIR) / "maps"; }
@@ -67,14 +87,19 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     BuildMusic();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
+    // The facade's "no video" message shows on the screen that asked.
+    BuildControlAds().showMessager = [](std::string_view text) {
+        if (UIController* ui = UIController::Instance()) ui->ShowMessager(std::string(text));
+    };
     auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
     const GameHud hud = BuildGameHud(*ui);
-    BuildTapToPlay(*hud.mainUICanvas);
+    BuildScreens(*ui, *hud.mainUICanvas);
 
     // The scene is built in one batch: every reference below is set before any Awake runs.
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<GameManager>();
     manager->dataCharacter = catalogue;
+    ui->gameManager = manager;
 
     GameObject* ghost = BuildGhostTemplate(catalogue, Art::RunnerController());
     GameObject* player = BuildPlayer(*manager, {ghost, hud.joystick, hud.mainUICanvas});
@@ -94,11 +119,15 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     manager->materialMap = std::make_shared<engine::Material>();
     manager->materialAlpha = std::make_shared<engine::Material>();
     manager->materialAlpha->blend = engine::BlendMode::Transparent;
+    // Faint enough that the runner behind reads clearly, strong enough that the wall still shows.
+    manager->materialAlpha->color = {1.0f, 1.0f, 1.0f, kSeeThroughAlpha};
     manager->materialGround = std::make_shared<engine::Material>();
     // Maps share the themed materials, so GameManager's theming reaches every wall.
     const MapMaterials materials{manager->materialMap, manager->materialAlpha, manager->materialGround};
+    BuildBackdrop({manager->materialMap, manager->materialGround});
     for (GameObject* map : LoadMaps(mapsDir, kMapCount, materials)) {
         manager->maps.emplace_back(map);
     }
     FillGameManagerTemplates(*manager);
+    BuildPlayFeedback();
 }

@@ -67,14 +67,15 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 
 }  // namespace
 
+// Shown only while the gem itself is off screen (the view spans x in ±6.5 at 1080 × 1920).
 TEST_F(FixtureArrow, AnchorsOnTheWayToTheTargetAtMost3_3FromThePlayer) {
     const struct {
         Vector3 gemAt;
         float anchorDistance;
         bool shown;
     } cases[] = {
-        {{10, 0, 0}, 3.3f, true},  {{6, 0, 8}, 3.3f, true},  {{0, 0, 3}, 2.5f, true},
-        {{2, 0, 0}, 1.5f, true},   {{1.5f, 0, 0}, 1.0f, false}, {{1, 0, 0}, 0.5f, false},
+        {{10, 0, 0}, 3.3f, true},  {{6, 0, 8}, 3.3f, true},  {{0, 0, 3}, 2.5f, false},
+        {{2, 0, 0}, 1.5f, false},  {{1.5f, 0, 0}, 1.0f, false}, {{1, 0, 0}, 0.5f, false},
         {{0.3f, 0, 0}, 0.0f, false},
     };
     for (const auto& c : cases) {
@@ -98,7 +99,7 @@ TEST_F(FixtureArrow, TurnsTowardsTheTargetOnTheGroundPlane) {
 }
 
 TEST_F(FixtureArrow, PinsToTheScreenEdgeAndShowsThere) {
-    // A close gem beside a player at the right edge: hidden by distance, shown by the edge.
+    // A close gem beside a player at the right edge, just off screen.
     FrameWith({7.3f, 0, 0}, {6.3f, 0, 0});
     EXPECT_TRUE(Shown());
     EXPECT_NEAR(ArrowAt().x, 1030, 1e-3f);

@@ -42,6 +42,9 @@ Camera::Camera(const Camera& other)
       nearClipPlane(other.nearClipPlane),
       farClipPlane(other.farClipPlane),
       backgroundColor(other.backgroundColor),
+      fogStart(other.fogStart),
+      fogEnd(other.fogEnd),
+      skyGradient(other.skyGradient),
       registry_(CurrentRegistry()) {
     if (registry_) registry_->Add(*this);
 }

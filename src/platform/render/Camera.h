@@ -15,6 +15,12 @@ public:
     float nearClipPlane = 0.01f;
     float farClipPlane = 100.0f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+    // Distance fog into the background colour, so the far scenery melts into the sky: none
+    // nearer than fogStart, full at fogEnd; no fog while fogEnd is not past fogStart.
+    float fogStart = 0.0f;
+    float fogEnd = 0.0f;
+    // The background darkens by this share from the bottom of the view to its top (0: flat).
+    float skyGradient = 0.0f;
 
     // Listed in the current world's CameraRegistry for as long as it lives.
     Camera();

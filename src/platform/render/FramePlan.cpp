@@ -7,6 +7,10 @@ namespace engine {
 void FramePlan::Clear() {
     hasCamera = false;
     clearColor = Color::black();
+    sky = false;
+    skyTop = Color::black();
+    eye = {};
+    fog = {};
     light = {};
     instances.clear();
     bones.clear();
@@ -17,7 +21,7 @@ void FramePlan::Clear() {
 
 int FramePlan::DrawCallCount() const {
     const auto casters = light.shadows ? std::count_if(opaque.begin(), opaque.end(), [](const DrawBatch& b) { return b.castsShadow; }) : 0;
-    return static_cast<int>(casters + opaque.size() + transparent.size() + effects.runs().size());
+    return static_cast<int>(casters + (sky ? 1 : 0) + opaque.size() + transparent.size() + effects.runs().size());
 }
 
 }  // namespace engine

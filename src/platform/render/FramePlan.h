@@ -29,9 +29,20 @@ struct SceneLight {
     Matrix4x4 shadowViewProjection;
 };
 
+// Fog into the clear colour by distance from the eye; off while end is not past start.
+struct SceneFog {
+    float start = 0;
+    float end = 0;
+    bool on() const { return end > start; }
+};
+
 struct FramePlan {
     bool hasCamera = false;
     Color clearColor = Color::black();
+    bool sky = false;               // a gradient behind the scene, from clearColor at the bottom
+    Color skyTop = Color::black();  // to this at the top
+    Vector3 eye;
+    SceneFog fog;
     Matrix4x4 viewProjection;
     SceneLight light;
     std::vector<Matrix4x4> instances;
@@ -41,7 +52,8 @@ struct FramePlan {
     SpriteBatch effects;                 // line strips and particles, world space
 
     void Clear();
-    // Draw calls the plan takes: shadow casters (when shadows are on), opaque, transparent, effects.
+    // Draw calls the plan takes: shadow casters (when shadows are on), the sky, opaque,
+    // transparent, effects.
     int DrawCallCount() const;
 };
 

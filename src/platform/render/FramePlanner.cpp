@@ -60,6 +60,11 @@ void FramePlanner::Build(World& world, FramePlan& plan) {
     if (!camera) return;
     plan.hasCamera = true;
     plan.clearColor = camera->backgroundColor;
+    plan.sky = camera->skyGradient > 0;
+    const float top = 1.0f - std::clamp(camera->skyGradient, 0.0f, 1.0f);
+    plan.skyTop = {plan.clearColor.r * top, plan.clearColor.g * top, plan.clearColor.b * top, 1.0f};
+    plan.eye = camera->transform()->position();
+    plan.fog = {camera->fogStart, camera->fogEnd};
     plan.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
     cameraPosition_ = camera->transform()->position();
     cameraForward_ = camera->transform()->forward();

@@ -17,6 +17,13 @@ struct RenderStats {
     int triangles = 0;
 };
 
+// The costlier image effects, all on by default; the benchmarks turn them off to weigh them.
+struct RenderQuality {
+    int samples = 4;           // multisampling of the scene, as far as the context allows; 0: off
+    bool softShadows = true;   // four filtered shadow taps instead of one
+    bool fog = true;           // the cameras' distance fog
+};
+
 class Renderer {
 public:
     // Needs a current OpenGL ES 3.0 context; null with *error set without one or when a shader
@@ -26,11 +33,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Starts a frame of width × height pixels: the world's main camera view (shadow pass,
+    // Starts a frame of width × height pixels: the world's main camera view (shadow pass, sky,
     // opaque, transparent back to front, line strips and particles), or black without a camera.
     void DrawScene(World& world, int width, int height);
     // Over whatever is drawn, in the list's order.
     void DrawUi(const UiDrawList& list);
+    void SetQuality(const RenderQuality& quality);
     const RenderStats& stats() const;
     // The frame drawn so far.
     PixelImage ReadPixels() const;

@@ -22,6 +22,7 @@ std::string_view GameSoundName(GameSound sound) {
         case GameSound::Button: return "button";
         case GameSound::Win: return "win";
         case GameSound::Lose: return "lose";
+        case GameSound::Warning: return "warning";
     }
     return "unknown";
 }

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-enum class GameSound { Music, Gem, Pickup, Hit, Explosion, Jump, Button, Win, Lose };
+enum class GameSound { Music, Gem, Pickup, Hit, Explosion, Jump, Button, Win, Lose, Warning };
 
 inline constexpr std::array kAllGameSounds = {
     GameSound::Music, GameSound::Gem,    GameSound::Pickup, GameSound::Hit,  GameSound::Explosion,
-    GameSound::Jump,  GameSound::Button, GameSound::Win,    GameSound::Lose,
+    GameSound::Jump,  GameSound::Button, GameSound::Win,    GameSound::Lose, GameSound::Warning,
 };
 
 std::string_view GameSoundName(GameSound sound);

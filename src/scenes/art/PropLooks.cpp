@@ -27,7 +27,7 @@ struct PropPart {
 };
 
 constexpr float kHover = kPickupHoverHeight;
-constexpr Vector3 kMarkerScale{0.14f, 1, 0.14f};
+constexpr Vector3 kMarkerScale{0.14f * kPickupLookScale, 1, 0.14f * kPickupLookScale};
 constexpr float kMarkerLift = 0.004f;
 constexpr float kMarkerAlpha = 0.6f;
 
@@ -39,7 +39,10 @@ using PartList = std::vector<PropPart>;
 
 PartList GemParts() {
     return {{"Gem", PropMeshes::Gem, {0.075f, 0.085f, 0.075f}, {0, kHover, 0}, {0.25f, 0.82f, 1.0f}},
-            {"Table", PropMeshes::Gem, {0.04f, 0.02f, 0.04f}, {0, kHover + 0.024f, 0}, {0.75f, 0.97f, 1.0f}}};
+            {"Table", PropMeshes::Gem, {0.04f, 0.02f, 0.04f}, {0, kHover + 0.024f, 0}, {0.75f, 0.97f, 1.0f}},
+            // Brighter than white: the halo stays light in the shade.
+            {kGemGlowName.data(), PrimitiveMeshes::Sphere, {0.1f, 0.1f, 0.1f}, {0, kHover, 0},
+             {0.6f, 1.4f, 1.8f, 0.22f}}};
 }
 
 PartList BombParts() {
@@ -142,7 +145,15 @@ void AddParts(engine::Transform* parent, const PartList& parts) {
 
 }  // namespace
 
-void BuildPickupLook(engine::Transform* lookBone, ItemType kind) { AddParts(lookBone, PickupParts(kind)); }
+void BuildPickupLook(engine::Transform* lookBone, ItemType kind) {
+    const float scale = kind == ItemType::Diamond ? kGemLookScale : kPickupLookScale;
+    PartList parts = PickupParts(kind);
+    for (PropPart& part : parts) {
+        part.size = part.size * scale;
+        part.at = part.at * scale;
+    }
+    AddParts(lookBone, parts);
+}
 
 Color PickupColor(ItemType kind) { return PickupParts(kind).front().color; }
 

@@ -7,12 +7,21 @@
 #include "platform/render/Mesh.h"
 #include "platform/scene/GameObject.h"
 
+#include <string_view>
+
 namespace Art {
 
 // Runners are about 0.25 tall: a pickup is a knee-high token, hovering at this height.
 inline constexpr float kPickupHoverHeight = 0.07f;
+// The looks are drawn this much larger than their trigger, about its centre, so each kind reads
+// at phone size; the gem, the one a level is about, larger still.
+inline constexpr float kPickupLookScale = 1.5f;
+inline constexpr float kGemLookScale = 1.9f;
 
-// Under the pickup's animated "Look" bone.
+// The gem's halo part, for its pulse.
+inline constexpr std::string_view kGemGlowName = "Glow";
+
+// Under the pickup's animated "Look" bone, drawn larger than the pickup's trigger.
 void BuildPickupLook(engine::Transform* lookBone, ItemType kind);
 // The ring on the ground under a pickup, named "Marker".
 engine::GameObject* BuildPickupMarker(engine::Transform* holder, ItemType kind);

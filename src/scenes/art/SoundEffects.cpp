@@ -93,6 +93,15 @@ std::vector<PlacedTone> Lose() {
     return tones;
 }
 
+// A new chaser: two falling siren sweeps, low enough to sit under the music's melody.
+std::vector<PlacedTone> Warning() {
+    const Envelope sweep{0.005f, 0.05f, 0.8f, 0.05f};
+    return {
+        {0.0f, Glide(Wave::Square, 880, 520, 0.16f, sweep, 0.35f)},
+        {0.2f, Glide(Wave::Square, 880, 520, 0.16f, sweep, 0.35f)},
+    };
+}
+
 }  // namespace
 
 std::vector<PlacedTone> EffectTones(GameSound effect) {
@@ -105,6 +114,7 @@ std::vector<PlacedTone> EffectTones(GameSound effect) {
         case GameSound::Button: return Button();
         case GameSound::Win: return Win();
         case GameSound::Lose: return Lose();
+        case GameSound::Warning: return Warning();
         case GameSound::Music: break;
     }
     return {};

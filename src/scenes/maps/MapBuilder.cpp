@@ -6,6 +6,7 @@
 #include "platform/render/LineRenderer.h"
 #include "scenes/maps/GameLayers.h"
 #include "scenes/maps/MapPrimitives.h"
+#include "scenes/maps/MapReveal.h"
 
 #include <fmt/format.h>
 
@@ -15,9 +16,6 @@ using engine::Vector3;
 
 namespace {
 
-// A see-through wall clears while the player is this close to it on any side: the map may be
-// turned, so "behind" is not one fixed side.
-constexpr float kRevealMargin = 0.3f;
 // Laser posts: thin blockers standing on the ground, a little taller than the beam, so the beam
 // always has something to end on and nobody climbs or stands on them.
 constexpr float kPostWidth = 0.04f;
@@ -42,19 +40,25 @@ constexpr float kApron = 3.0f;
 // never passes for one on the playfield.
 constexpr float kApronDrop = 0.06f;
 
+// Nothing lies under the ground to be shaded by it, so it casts no shadow and the sun's shadow
+// map spans the walls and runners alone.
+void CastNoShadow(GameObject* object) {
+    object->GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
+}
+
 void BuildGround(const MapArea& ground, GameObject* root, const MapMaterials& materials) {
     const MapBox slab{{0, -kGroundThickness, 0}, {ground.width, kGroundThickness, ground.depth}};
-    MapSolidBox("Ground", root->transform(), slab, GameLayers::Ground, materials.ground);
+    CastNoShadow(MapSolidBox("Ground", root->transform(), slab, GameLayers::Ground, materials.ground));
     const MapBox apron{{0, -kGroundThickness - kApronDrop, 0},
                        {ground.width + 2 * kApron, kGroundThickness, ground.depth + 2 * kApron}};
     // Solid too: a runner that jumps past the play area's edge lands on it instead of falling for
     // good, and a chaser or the hunted runner steers back from there.
-    MapSolidBox("Apron", root->transform(), apron, GameLayers::Ground, materials.ground);
+    CastNoShadow(MapSolidBox("Apron", root->transform(), apron, GameLayers::Ground, materials.ground));
 }
 
-void AddReveal(GameObject* wall, const Vector3& size, const MapMaterials& materials) {
-    const Vector3 grown = size + Vector3::one() * (2 * kRevealMargin);
-    GameObject* reveal = MapTriggerBox("Reveal", wall->transform(), {{0, -grown.y * 0.5f, 0}, grown});
+// Every wall clears while the player is where it could hide them from the camera.
+void AddReveal(GameObject* body, const MapWall& wall, const MapMaterials& materials) {
+    GameObject* reveal = MapTriggerBox("Reveal", body->transform(), RevealZone(wall));
     auto* platform = reveal->AddComponent<ChangeColorPlatform>();
     platform->isChangeThis = false;  // the renderer is the wall's, one up
     platform->moitruongblockCuaSo = materials.walls;
@@ -72,7 +76,7 @@ void BuildWall(const MapWall& wall, int index, Transform* walls, MapSetup& setup
     } else {
         body = MapSolidBox(fmt::format("Wall{}", index), walls, wall.box(), layer, materials.walls);
     }
-    if (wall.seeThrough) AddReveal(body, wall.size, materials);
+    AddReveal(body, wall, materials);
 }
 
 void BuildLaser(const MapLaser& laser, int index, Transform* lasers, const MapMaterials& materials) {

@@ -11,9 +11,9 @@
 //   "walls"        boxes on the wall layer: runners climb their sides and run on their tops
 //                  (the top face is the wall box itself, so the runners' wall probes find it).
 //                  Options: "climbable": false (a blocker on the default layer: solid, never
-//                  climbed nor stood on, any height), "seeThrough": true (turns see-through
-//                  while the player is near it), "turns": true (a rotatable box: the level's
-//                  map turn also turns this box about its vertical axis)
+//                  climbed nor stood on, any height), "turns": true (a rotatable box: the
+//                  level's map turn also turns this box about its vertical axis). Every wall
+//                  turns see-through while it could hide the player from the camera.
 //   "bounds"       trigger boxes tagged "boundMove"; together they are the play area
 //   "slideZones"   trigger boxes tagged "slide"
 //   "jumpZones"    trigger boxes tagged "jump" (a runner entering one vaults)
@@ -60,12 +60,11 @@ struct MapWall {
     MapPoint at;
     MapPoint size;
     bool climbable = true;
-    bool seeThrough = false;
     bool turns = false;
 
     MapBox box() const { return {at, size}; }
 };
-VAULTER_JSON_RECORD(MapWall, at, size, climbable, seeThrough, turns)
+VAULTER_JSON_RECORD(MapWall, at, size, climbable, turns)
 
 struct MapLaser {
     MapPoint start;

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "scenes/art/PropLooks.h"
 #include "scenes/maps/GameLayers.h"
+#include "scenes/templates/GlowPulse.h"
 #include "scenes/templates/PickupAnimator.h"
 
 #include <string>
@@ -34,6 +35,7 @@ GameObject* BuildPickupProper(GameObject* holder, ItemType kind) {
 
     GameObject* bone = GameObject::Create(std::string(PickupAnimator::kBone), pickup->transform());
     Art::BuildPickupLook(bone->transform(), kind);
+    if (engine::Transform* glow = bone->transform()->Find(Art::kGemGlowName)) glow->gameObject()->AddComponent<GlowPulse>();
     return pickup;
 }
 

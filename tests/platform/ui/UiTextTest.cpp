@@ -102,18 +102,25 @@ TEST(UiText, CharactersOutsideTheAtlasShowAsQuestionMarks) {
     EXPECT_EQ(Lay("\xC3\xA9", {40}).size(), 1u);  // é is in the atlas
 }
 
-TEST(UiText, TextWidgetDrawsAtlasGlyphsInItsColour) {
+TEST(UiText, TextWidgetDrawsAtlasGlyphsInItsColourOverTheirShadows) {
     UiScene s;
     GameObject* label = CreateUiObject("label", s.MakeCanvas()->transform(), {600, 200});
     auto* text = label->AddComponent<Text>();
     text->text = "LEVEL 3";
     text->color = {1, 0.8f, 0, 1};
     const UiDrawList list = BuildUiDrawList(s.world, 1080, 1920);
-    ASSERT_EQ(list.quads.size(), 6u);
-    for (const UiQuad& q : list.quads) {
-        EXPECT_EQ(q.texture, Font::Default()->atlas());
-        EXPECT_EQ(q.color, text->color);
+    ASSERT_EQ(list.quads.size(), 12u);  // six glyphs, each over its shadow
+    for (size_t i = 0; i < 6; ++i) {
+        const UiQuad& shadow = list.quads[i];
+        const UiQuad& glyph = list.quads[i + 6];
+        EXPECT_EQ(glyph.texture, Font::Default()->atlas());
+        EXPECT_EQ(glyph.color, text->color);
+        EXPECT_EQ(shadow.texture, glyph.texture);
+        EXPECT_EQ(shadow.color, text->shadowColor);
     }
+
+    text->shadowColor.a = 0;
+    EXPECT_EQ(BuildUiDrawList(s.world, 1080, 1920).quads.size(), 6u);
 }
 
 TEST(UiText, UnreadableFontLogsAndDrawsNothing) {

@@ -41,8 +41,8 @@ protected:
 }  // namespace
 
 // A pickup is taken through a 0.12 cube trigger standing on the ground: its look must show
-// where that trigger is (a fuse or a beam may stick out a little), neither sunk into the ground
-// nor floating off it.
+// where that trigger is (a fuse or a beam may stick out a little, and the look is drawn larger
+// for readability), neither sunk into the ground nor floating off it.
 TEST_F(ArtProps, EveryPickupKindHasALookAroundItsTriggerAndARingOfItsColour) {
     for (size_t k = 0; k < kItemTypeNames.size(); ++k) {
         const auto kind = static_cast<ItemType>(k);
@@ -56,8 +56,10 @@ TEST_F(ArtProps, EveryPickupKindHasALookAroundItsTriggerAndARingOfItsColour) {
         EXPECT_EQ(body->material->color.r, Art::PickupColor(kind).r);
         const Box box = Bounds(bone);
         EXPECT_GE(box.low.y, -0.001f);
-        EXPECT_LE(box.high.y, 0.15f);
-        for (float extent : {box.low.x, box.high.x, box.low.z, box.high.z}) EXPECT_LE(std::abs(extent), 0.09f);
+        // Drawn larger than the trigger, about its centre.
+        const float scale = kind == ItemType::Diamond ? Art::kGemLookScale : Art::kPickupLookScale;
+        EXPECT_LE(box.high.y, 0.15f * scale);
+        for (float extent : {box.low.x, box.high.x, box.low.z, box.high.z}) EXPECT_LE(std::abs(extent), 0.09f * scale);
 
         const GameObject* marker = Art::BuildPickupMarker(holder->transform(), kind);
         EXPECT_EQ(marker->name(), "Marker");

@@ -18,11 +18,9 @@ TEST(MapFile, ReadsEveryMemberWithItsDefaults) {
     const MapWall& crate = map->walls[0];
     EXPECT_EQ(crate.at, engine::Vector3(0.5f, 0, 0.5f));
     EXPECT_TRUE(crate.climbable);
-    EXPECT_FALSE(crate.seeThrough);
     EXPECT_FALSE(crate.turns);
     EXPECT_FLOAT_EQ(crate.box().center().y, 0.15f);
     EXPECT_TRUE(map->walls[1].turns);
-    EXPECT_TRUE(map->walls[2].seeThrough);
     ASSERT_EQ(map->lasers.size(), 2u);
     EXPECT_FLOAT_EQ(map->lasers[0].period, 0.5f);
     EXPECT_FLOAT_EQ(map->lasers[1].period, 1.0f);

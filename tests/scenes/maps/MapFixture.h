@@ -19,7 +19,7 @@ inline nlohmann::json FixtureMap() {
       "walls": [
         {"at": [0.5, 0, 0.5], "size": [0.4, 0.3, 0.4]},
         {"at": [-0.5, 0, 0.5], "size": [0.6, 0.2, 0.2], "turns": true},
-        {"at": [0.5, 0, -0.5], "size": [0.3, 0.3, 0.3], "seeThrough": true}
+        {"at": [0.5, 0, -0.5], "size": [0.3, 0.3, 0.3]}
       ],
       "bounds": [{"at": [0, -0.1, 0], "size": [1.8, 1.6, 1.8]}],
       "slideZones": [{"at": [0, 0, 0], "size": [0.3, 0.25, 0.3]}],

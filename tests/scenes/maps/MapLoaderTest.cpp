@@ -60,7 +60,7 @@ TEST_F(MapLoader, BuildsCollidersOnTheirLayersWithTheirTags) {
         {{GameLayers::Zone, "boundMove", true}, 1},
         {{GameLayers::Zone, "slide", true}, 1},
         {{GameLayers::Zone, "jump", true}, 1},
-        {{GameLayers::Zone, "Untagged", true}, 1},  // the see-through wall's reveal volume
+        {{GameLayers::Zone, "Untagged", true}, 4},  // each wall's reveal volume
     };
     EXPECT_EQ(CollidersOf(root), expected);
 

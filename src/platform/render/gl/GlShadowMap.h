@@ -1,6 +1,7 @@
 #pragma once
 // The directional light's depth map: a depth texture behind a framebuffer, sampled with hardware
-// comparison and nearest filtering, so shadow edges are hard.
+// comparison and linear filtering (each lookup blends the tests of 2 × 2 texels), so shadow
+// edges are soft.
 #include "platform/render/FramePlanner.h"
 
 #include <GLES3/gl3.h>

@@ -4,6 +4,7 @@
 #include "platform/render/FramePlanner.h"
 #include "platform/render/UiSprites.h"
 #include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlMultisampleTarget.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShadowMap.h"
 #include "platform/render/gl/GlSpriteBuffer.h"
@@ -34,11 +35,19 @@ struct MeshUniforms {
 };
 
 struct LitUniforms {
-    GLint color, texture, lightDirection, lightColor, ambient, shadows, shadowMap;
+    GLint color, texture, lightDirection, lightColor, ambient, shadows, shadowMap, softShadows, shadowTexel, eye,
+        fogColor, fogRange;
     explicit LitUniforms(const GlProgram& p)
         : color(p.Uniform("u_color")), texture(p.Uniform("u_texture")), lightDirection(p.Uniform("u_lightDirection")),
           lightColor(p.Uniform("u_lightColor")), ambient(p.Uniform("u_ambient")), shadows(p.Uniform("u_shadows")),
-          shadowMap(p.Uniform("u_shadowMap")) {}
+          shadowMap(p.Uniform("u_shadowMap")), softShadows(p.Uniform("u_softShadows")),
+          shadowTexel(p.Uniform("u_shadowTexel")), eye(p.Uniform("u_eye")), fogColor(p.Uniform("u_fogColor")),
+          fogRange(p.Uniform("u_fogRange")) {}
+};
+
+struct SkyUniforms {
+    GLint bottom, top;
+    explicit SkyUniforms(const GlProgram& p) : bottom(p.Uniform("u_bottom")), top(p.Uniform("u_top")) {}
 };
 
 GLuint MakeSampler(GLint wrap) {
@@ -63,9 +72,10 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 }  // namespace
 
 struct Renderer::Impl {
-    Impl(GlProgram litProgram, GlProgram depthProgram, GlProgram spriteProgram)
+    Impl(GlProgram litProgram, GlProgram depthProgram, GlProgram spriteProgram, GlProgram skyProgram)
         : lit(std::move(litProgram)), depth(std::move(depthProgram)), sprite(std::move(spriteProgram)),
-          litMesh(lit), depthMesh(depth), litSurface(lit), spriteMatrix(sprite.Uniform("u_matrix")),
+          sky(std::move(skyProgram)), litMesh(lit), depthMesh(depth), litSurface(lit), skyColors(sky),
+          spriteMatrix(sprite.Uniform("u_matrix")),
           spriteTexture(sprite.Uniform("u_texture")), instanceBuffer(MakeBuffer()), meshes(instanceBuffer),
           repeatSampler(MakeSampler(GL_REPEAT)), clampSampler(MakeSampler(GL_CLAMP_TO_EDGE)) {}
 
@@ -82,18 +92,23 @@ struct Renderer::Impl {
     }
 
     void DrawShadowPass();
+    void DrawScenePasses(bool shadows);
+    void DrawSky();
     void DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms, bool surface, bool castersOnly);
     void DrawSprites(const SpriteBatch& batch, const Matrix4x4& matrix, GLuint sampler);
 
-    GlProgram lit, depth, sprite;
+    GlProgram lit, depth, sprite, sky;
     MeshUniforms litMesh, depthMesh;
     LitUniforms litSurface;
+    SkyUniforms skyColors;
     GLint spriteMatrix, spriteTexture;
     GLuint instanceBuffer;
     GlMeshCache meshes;
     GlTextureCache textures;
     GlShadowMap shadowMap;
     GlSpriteBuffer sprites;
+    GlMultisampleTarget multisample;
+    RenderQuality quality;
     GLuint repeatSampler, clampSampler;
 
     FramePlanner planner;
@@ -114,15 +129,18 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
     GlProgram lit = GlProgram::Build("lit", shaders::kMeshVertex, shaders::kLitFragment, error);
     GlProgram depth = GlProgram::Build("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment, error);
     GlProgram sprite = GlProgram::Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error);
-    if (!lit || !depth || !sprite) return nullptr;
-    return std::unique_ptr<Renderer>(
-        new Renderer(std::make_unique<Impl>(std::move(lit), std::move(depth), std::move(sprite))));
+    GlProgram sky = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+    if (!lit || !depth || !sprite || !sky) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(
+        std::make_unique<Impl>(std::move(lit), std::move(depth), std::move(sprite), std::move(sky))));
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Renderer::~Renderer() = default;
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::SetQuality(const RenderQuality& quality) { impl_->quality = quality; }
 
 void Renderer::DrawScene(World& world, int width, int height) {
     Impl& r = *impl_;
@@ -140,39 +158,64 @@ void Renderer::DrawScene(World& world, int width, int height) {
     const bool shadows = plan.light.shadows && r.shadowMap.usable();
     if (shadows) r.DrawShadowPass();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool multisampled = r.multisample.Begin(width, height, r.quality.samples);
+    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glClearColor(plan.clearColor.r, plan.clearColor.g, plan.clearColor.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!plan.hasCamera) return;
+    if (plan.hasCamera) r.DrawScenePasses(shadows);
+    if (multisampled) r.multisample.Resolve();
+}
 
-    glUseProgram(r.lit.id());
-    glUniformMatrix4fv(r.litMesh.viewProjection, 1, GL_FALSE, plan.viewProjection.data());
-    glUniformMatrix4fv(r.litMesh.shadowViewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
+void Renderer::Impl::DrawScenePasses(bool shadows) {
+    if (plan.sky) DrawSky();
+
+    glUseProgram(lit.id());
+    glUniformMatrix4fv(litMesh.viewProjection, 1, GL_FALSE, plan.viewProjection.data());
+    glUniformMatrix4fv(litMesh.shadowViewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
     const Vector3 d = plan.light.direction;
-    glUniform3f(r.litSurface.lightDirection, d.x, d.y, d.z);
+    glUniform3f(litSurface.lightDirection, d.x, d.y, d.z);
     const Color sun = plan.light.present ? plan.light.color : Color::black();
-    glUniform3f(r.litSurface.lightColor, sun.r * kDirect, sun.g * kDirect, sun.b * kDirect);
-    glUniform1f(r.litSurface.ambient, plan.light.present ? kAmbient : 1.0f);
-    glUniform1i(r.litSurface.shadows, shadows ? 1 : 0);
-    glUniform1i(r.litSurface.texture, kTextureUnit);
-    glUniform1i(r.litSurface.shadowMap, kShadowUnit);
+    glUniform3f(litSurface.lightColor, sun.r * kDirect, sun.g * kDirect, sun.b * kDirect);
+    glUniform1f(litSurface.ambient, plan.light.present ? kAmbient : 1.0f);
+    glUniform1i(litSurface.shadows, shadows ? 1 : 0);
+    glUniform1i(litSurface.softShadows, quality.softShadows ? 1 : 0);
+    const float texel = 1.0f / static_cast<float>(GlShadowMap::kSize);
+    glUniform2f(litSurface.shadowTexel, texel, texel);
+    glUniform3f(litSurface.eye, plan.eye.x, plan.eye.y, plan.eye.z);
+    glUniform3f(litSurface.fogColor, plan.clearColor.r, plan.clearColor.g, plan.clearColor.b);
+    const SceneFog fog = quality.fog ? plan.fog : SceneFog{};
+    glUniform2f(litSurface.fogRange, fog.start, fog.end);
+    glUniform1i(litSurface.texture, kTextureUnit);
+    glUniform1i(litSurface.shadowMap, kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, r.shadowMap.texture());
-    glBindSampler(kTextureUnit, r.repeatSampler);
+    glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
+    glBindSampler(kTextureUnit, repeatSampler);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    r.DrawMeshes(plan.opaque, r.litMesh, true, false);
+    DrawMeshes(plan.opaque, litMesh, true, false);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    r.DrawMeshes(plan.transparent, r.litMesh, true, false);
-    r.DrawSprites(plan.effects, plan.viewProjection, r.clampSampler);
+    DrawMeshes(plan.transparent, litMesh, true, false);
+    DrawSprites(plan.effects, plan.viewProjection, clampSampler);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::Impl::DrawSky() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(sky.id());
+    glUniform3f(skyColors.bottom, plan.clearColor.r, plan.clearColor.g, plan.clearColor.b);
+    glUniform3f(skyColors.top, plan.skyTop.r, plan.skyTop.g, plan.skyTop.b);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
 }
 
 void Renderer::Impl::DrawShadowPass() {

@@ -19,6 +19,7 @@ uniform mat4 u_bones[32];
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_shadowPosition;
+out vec3 v_world;
 void main() {
     mat4 model = u_skinned ? u_bones[clamp(int(a_bone + 0.5), 0, 31)] : a_model;
     vec4 world = model * vec4(a_position, 1.0);
@@ -27,6 +28,7 @@ void main() {
     v_normal = mat3(model) * (a_normal / scale2);
     v_uv = a_uv;
     v_shadowPosition = u_shadowViewProjection * world;
+    v_world = world.xyz;
     gl_Position = u_viewProjection * world;
 }
 )";
@@ -37,6 +39,7 @@ precision highp sampler2DShadow;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_shadowPosition;
+in vec3 v_world;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
 uniform vec3 u_lightDirection;
@@ -44,7 +47,22 @@ uniform vec3 u_lightColor;
 uniform float u_ambient;
 uniform bool u_shadows;
 uniform sampler2DShadow u_shadowMap;
+uniform bool u_softShadows;
+uniform vec2 u_shadowTexel;
+uniform vec3 u_eye;
+uniform vec3 u_fogColor;
+uniform vec2 u_fogRange;  // start, end; end <= start: no fog
 out vec4 fragColor;
+// Four filtered taps half a texel apart: each already blends 2 x 2 texels, so the edge fades
+// over about three texels.
+float Shadow(vec3 p) {
+    if (!u_softShadows) return texture(u_shadowMap, p);
+    vec2 d = u_shadowTexel * 0.75;
+    return 0.25 * (texture(u_shadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
+                   texture(u_shadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+                   texture(u_shadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
+                   texture(u_shadowMap, vec3(p.xy + vec2(d.x, d.y), p.z)));
+}
 void main() {
     vec4 albedo = u_color * texture(u_texture, v_uv);
     vec3 n = normalize(v_normal);
@@ -54,11 +72,16 @@ void main() {
         vec3 p = v_shadowPosition.xyz / v_shadowPosition.w * 0.5 + 0.5;
         if (all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0)))) {
             float bias = mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
-            lit = texture(u_shadowMap, vec3(p.xy, p.z - bias));
+            lit = Shadow(vec3(p.xy, p.z - bias));
         }
     }
     vec3 light = vec3(u_ambient) + u_lightColor * max(facing, 0.0) * lit;
-    fragColor = vec4(albedo.rgb * light, albedo.a);
+    vec3 color = albedo.rgb * light;
+    if (u_fogRange.y > u_fogRange.x) {
+        float fog = smoothstep(u_fogRange.x, u_fogRange.y, distance(v_world, u_eye));
+        color = mix(color, u_fogColor, fog);
+    }
+    fragColor = vec4(color, albedo.a);
 }
 )";
 
@@ -89,6 +112,28 @@ uniform sampler2D u_texture;
 out vec4 fragColor;
 void main() {
     fragColor = v_color * texture(u_texture, v_uv);
+}
+)";
+
+// A full-screen triangle from the vertex id, shaded from the horizon colour at the bottom of the
+// view to the top colour.
+const char* const kSkyVertex = R"(#version 300 es
+out float v_height;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
+    v_height = corner.y * 0.5 + 0.5;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+in float v_height;
+uniform vec3 u_bottom;
+uniform vec3 u_top;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(mix(u_bottom, u_top, smoothstep(0.0, 1.0, v_height)), 1.0);
 }
 )";
 

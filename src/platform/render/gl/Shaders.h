@@ -20,5 +20,7 @@ extern const char* const kLitFragment;
 extern const char* const kDepthFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+extern const char* const kSkyVertex;  // a full-screen gradient, no attributes
+extern const char* const kSkyFragment;
 
 }  // namespace engine::shaders

@@ -1,0 +1,41 @@
+#pragma once
+// The busiest level of the default table (six gems, every booster and trap kind) on a fresh
+// install that has completed the levels before it, with the bot playing and three chasers.
+#include "bot/Autoplay.h"
+#include "data/PlayerPrefsController.h"
+#include "flow/GameManager.h"
+#include "platform/scene/World.h"
+#include "run/RunServices.h"
+#include "scenes/GameScenes.h"
+
+#include <string>
+
+struct PlayingGame {
+    static constexpr float kFrame = 1 / 60.0f;
+    static constexpr int kBusiestLevel = 30;  // record index
+    static constexpr int kChasers = 3;
+
+    PlayingGame() {
+        PlayerPrefsController::SetLevel(kBusiestLevel);
+        StartGame(world);
+        StartAutoplay(0, [](const std::string&) {});
+    }
+
+    GameManager* PlayingLevel() const {
+        GameManager* manager = GameManager::Instance();
+        return manager && manager->gameState == GameState::GameStart ? manager : nullptr;
+    }
+
+    // Frames until a level is being played, with every chaser the level can have.
+    GameManager& UntilPlaying() {
+        GameManager* manager = nullptr;
+        while (!(manager = PlayingLevel())) world.Frame(kFrame);
+        for (int added = static_cast<int>(manager->enemys.size()); added < kChasers; ++added) {
+            manager->InstanceEnemy(true);
+        }
+        return *manager;
+    }
+
+    RunServices services{RunOptions::Seeded(7)};
+    engine::World world;
+};
