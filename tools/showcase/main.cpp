@@ -1,5 +1,5 @@
 // Pictures for the README and for reviewing art: every map from above in a theme of its own, the
-// nine pickups side by side, and the twelve costumes in a row, dressed by the game's own
+// skyline of each theme, the nine pickups side by side, and the twelve costumes in a row, dressed by the game's own
 // ShowCharacter.
 //   xvfb-run -a ./build/tools/showcase --out docs/screenshots
 #include "data/PlayerprefSave.h"
@@ -70,6 +70,20 @@ void DressLineUp(GameManager& manager, Camera& camera) {
     camera.fieldOfView = 40;
 }
 
+// From the south edge of the playfield over the hidden maps to the skyline, one theme a picture.
+bool SaveSkylines(GameManager& manager, Camera& camera, Renderer& renderer, World& world,
+                  const std::filesystem::path& out) {
+    camera.transform()->SetPosition({0, 1.6f, -4.0f});
+    camera.transform()->LookAt({0, 1.2f, 6.0f});
+    camera.fieldOfView = PlayFraming::kFieldOfView;
+    for (size_t theme = 0; theme < manager.textureMap.size(); ++theme) {
+        ApplyTheme(manager, theme);
+        world.Frame(kFrame);  // the backdrop picks the theme's skyline
+        if (!Save(renderer, world, out / fmt::format("skyline{}.png", theme + 1))) return false;
+    }
+    return true;
+}
+
 // The nine pickups in three rows, in the game's own templates, seen as from the play camera.
 void LayOutPickups(Camera& camera) {
     constexpr float kSpacing = 0.45f;
@@ -128,6 +142,8 @@ int main(int argc, char** argv) {
         if (!Save(*renderer, world, out / fmt::format("map{}.png", map + 1))) return 5;
     }
     for (auto& m : manager->maps) m->SetActive(false);
+    if (!SaveSkylines(*manager, *camera, *renderer, world, out)) return 5;
+    ApplyTheme(*manager, 0);
     LayOutPickups(*camera);
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);
     if (!Save(*renderer, world, out / "pickups.png")) return 5;
