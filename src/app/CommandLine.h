@@ -1,5 +1,7 @@
 #pragma once
 // The command line of the one binary.
+#include "services/AdAppKeys.h"
+
 #include <optional>
 #include <string>
 
@@ -14,6 +16,7 @@ struct AppOptions {
     int levels = 0;
     std::string remoteConfigUrl;
     std::string ads = "grant";
+    std::string adAppKey{AdAppKeys::kLocalNetwork};
     std::string clock;  // YYYY-MM-DDTHH:MM:SS
     std::string screenshotPath;
     float screenshotAt = 0.0f;

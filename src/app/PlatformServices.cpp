@@ -42,6 +42,7 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     run.remoteConfigUrl = options.remoteConfigUrl;
     run.remoteConfigDir = services->dataDir_;
     run.adFill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Grant);
+    run.adAppKeys.android = options.adAppKey;
     services->run_ = std::make_unique<RunServices>(std::move(run));
 
     if (auto analytics = engine::JsonlAnalyticsSink::Open(services->dataDir_)) {
@@ -51,6 +52,6 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     // Headless runs never touch a sound device; sounds still keep their timing.
     services->audio_ = std::make_unique<engine::AudioEngine>(options.headless ? engine::AudioEngine::Output::Silent
                                                                               : engine::AudioEngine::Output::Speakers);
-    for (engine::GameSound sound : engine::kAllGameSounds) engine::GameClip(sound);  // synthesise once, up front
+    engine::PrepareGameClips();
     return services;
 }

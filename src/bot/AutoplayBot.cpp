@@ -4,10 +4,12 @@
 #include "bot/NavGrid.h"
 #include "bot/SteeringPolicy.h"
 #include "flow/GameManager.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/time/Time.h"
 #include "runners/PlayerController.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -43,7 +45,7 @@ void AutoplayBot::Update() {
     if (!manager || !player || !ShouldSteer(*manager, *player)) {
         finger_.Lift();
         goalObject_ = nullptr;
-        grid_.reset();  // the next level may be on another map
+        plannedAt_ = std::numeric_limits<float>::lowest();  // plan afresh; the grid keeps its moves if the map stays
         return;
     }
     if (PressFailed(*player)) {
@@ -59,7 +61,11 @@ void AutoplayBot::Update() {
             warn_("autoplay: map {} has no play area (no \"boundMove\" volume); the bot steers straight at its goals",
                   manager->idmap + 1);
         }
-        grid_.emplace(map);
+        if (grid_) {
+            grid_->Refresh(map);
+        } else {
+            grid_.emplace(map);
+        }
         plannedAt_ = now;
     }
     // With nothing to run to, keep clear of the edges.
@@ -74,7 +80,8 @@ void AutoplayBot::Update() {
 }
 
 bool AutoplayBot::ShouldSteer(const GameManager& manager, const PlayerController& player) const {
-    return manager.gameState == GameState::GameStart && player._isLive && player.joystick &&
+    // An ad's overlay covers the stick until it goes (a continue resumes the level under it).
+    return manager.gameState == GameState::GameStart && !engine::AdOverlay::Up() && player._isLive && player.joystick &&
            player.joystick->isActiveAndEnabled();
 }
 

@@ -3,9 +3,9 @@
 #include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
 #include "flow/GameManager.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "ui/UIController.h"
 
@@ -13,12 +13,14 @@
 
 namespace {
 
-// Lets the end screen's delayed call run before the run is recorded.
-constexpr float kEndScreenSettleSeconds = 0.1f;
+bool AdOnScreen() { return engine::AdSdk::Instance().Showing().has_value(); }
+
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 }  // namespace
 
 void AutoplayDirector::Update() {
+    thumb_.Update();
     if (phase_ == Phase::Done) return;
     GameManager* manager = GameManager::Instance();
     if (!manager) return;  // not in the game scene
@@ -29,32 +31,31 @@ void AutoplayDirector::Update() {
     }
     switch (phase_) {
         case Phase::WaitingToPress:
-            if (now - phaseSince_ >= kPressDelaySeconds) PressPlay(*manager, now);
+            PressPlay(*manager, now);
             break;
         case Phase::Playing:
             WatchRun(*manager, now);
             break;
-        case Phase::Ended:
-            if (now - phaseSince_ >= kEndScreenSeconds + kEndScreenSettleSeconds) {
-                Record();
-                Replay();
-            }
+        case Phase::EndScreen:
+            OnEndScreen(*manager, now);
             break;
-        case Phase::WaitingForLevel:
+        case Phase::Leaving:  // the button reloads the scene at the end of the frame
         case Phase::Done:
             break;
     }
 }
 
-void AutoplayDirector::PressPlay(GameManager& manager, float now) {
-    // What the menu's play control does: the UI's start sequence, which ends in GameStart.
-    if (manager.gameState != GameState::GameReady) {
-        manager.GameReady();
-    } else if (UIController* ui = UIController::Instance()) {
-        ui->GameStart();
-    } else {
-        engine::Log::Info("autoplay: the game scene has no UIController; play cannot be pressed");
+bool AutoplayDirector::PressWhenSettled(std::string_view button, float now) {
+    if (AdOnScreen()) {
+        phaseSince_ = now;  // a pause after the ad, too
+        return false;
     }
+    if (now - phaseSince_ < kPressDelaySeconds) return false;
+    return thumb_.Tap(button);
+}
+
+void AutoplayDirector::PressPlay(const GameManager& manager, float now) {
+    if (manager.gameState != GameState::GameReady || !PressWhenSettled("BtnPlay", now)) return;
     current_ = RunSummary{};
     current_.run = static_cast<int>(runs_.size()) + 1;
     current_.levelLabel = manager.DataLevel.Level;
@@ -67,11 +68,14 @@ void AutoplayDirector::PressPlay(GameManager& manager, float now) {
 }
 
 void AutoplayDirector::WatchRun(const GameManager& manager, float now) {
-    if (manager.gameState == GameState::GameWin || manager.gameState == GameState::GameOver) {
+    const UIController* ui = UIController::Instance();
+    const bool endScreen = ui && (Shown(ui->panelGameWin) || Shown(ui->panelGameOver));
+    if (endScreen) {
         // The result as the level ended, whatever late calls do to the state afterwards.
-        current_.won = manager.gameState == GameState::GameWin;
+        current_.won = Shown(ui->panelGameWin);
         current_.reason = current_.won ? "" : manager.timeUp ? "time_up" : "unbloody";
-        EnterPhase(Phase::Ended, now);
+        videoAsked_ = false;
+        EnterPhase(Phase::EndScreen, now);
         return;
     }
     if (now < cutOffAt_) return;
@@ -79,27 +83,53 @@ void AutoplayDirector::WatchRun(const GameManager& manager, float now) {
                       current_.run, now - phaseSince_);
     current_.won = false;
     current_.reason = "cut_off";
-    Record();
-    Replay();
+    Record(manager);
+    EnterPhase(Phase::Done, now);
+    engine::Application::Quit();
 }
 
-void AutoplayDirector::Record() {
+void AutoplayDirector::OnEndScreen(const GameManager& manager, float now) {
+    const UIController* ui = UIController::Instance();
+    if (!ui) return;
+    const bool videoReady = engine::AdSdk::Instance().IsRewardedVideoAvailable();
+    if (current_.won) {
+        if (!videoAsked_ && videoReady && ui->btnX5 && ui->btnX5->enabled()) {
+            if (PressWhenSettled("BtnX5", now)) {
+                videoAsked_ = true;
+                current_.x5 = true;
+                EnterPhase(Phase::EndScreen, now);
+            }
+            return;
+        }
+        if (!PressWhenSettled("BtnNext", now)) return;
+    } else {
+        if (!videoAsked_ && videoReady && current_.continues == 0) {
+            if (PressWhenSettled("BtnContinue", now)) {
+                videoAsked_ = true;
+                EnterPhase(Phase::EndScreen, now);
+            }
+            return;
+        }
+        if (manager.gameState == GameState::GameStart) {
+            // The video continued the level: back to playing it.
+            ++current_.continues;
+            cutOffAt_ = now + static_cast<float>(std::max(0, manager.DataLevel.Time_LV)) + kCutOffMarginSeconds;
+            EnterPhase(Phase::Playing, now);
+            return;
+        }
+        if (!PressWhenSettled("BtnRetry", now)) return;
+    }
+    Record(manager);
+    EnterPhase(levels > 0 && static_cast<int>(runs_.size()) >= levels ? Phase::Done : Phase::Leaving, now);
+}
+
+void AutoplayDirector::Record(const GameManager& /*manager*/) {
     current_.gems = Utils::DiamondGameplay;
     const UIController* ui = UIController::Instance();
     current_.secondsLeft = ui ? std::max(0, static_cast<int>(ui->timePlay)) : 0;
     runs_.push_back(current_);
     if (onRunRecorded) onRunRecorded(FormatRunSummary(current_));
-}
-
-void AutoplayDirector::Replay() {
-    if (levels > 0 && static_cast<int>(runs_.size()) >= levels) {
-        EnterPhase(Phase::Done, engine::Time::time);
-        engine::Application::Quit();
-        return;
-    }
-    // What the end screen's button does: load the active scene again.
-    engine::SceneManager::Load(engine::SceneManager::ActiveSceneIndex());
-    EnterPhase(Phase::WaitingForLevel, engine::Time::time);
+    if (levels > 0 && static_cast<int>(runs_.size()) >= levels) engine::Application::Quit();
 }
 
 void AutoplayDirector::EnterPhase(Phase phase, float now) {

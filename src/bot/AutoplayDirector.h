@@ -1,10 +1,14 @@
 #pragma once
-// The autoplay run loop, on an object that survives scene loads. In each fresh load of the game
-// scene it presses play, waits for the level's own win or loss, and once the end screen is open
-// records a summary and replays (reloads the active scene). After the wanted number of runs it
-// asks the app to quit; with none wanted it plays on. A run that never ends is cut off after its
-// level time plus a margin and counted as lost, so an autoplayed process always finishes.
+// The autoplay run loop, on an object that survives scene loads. It plays through the screens as
+// a thumb would, pressing their buttons through pointer events: play on the main screen; on the
+// win screen the five-fold video (when a video is available) and then the next level; on the loss
+// screen one continue by video per attempt (when a video is available), else retry. It waits for
+// ads on screen to finish before it presses anything. Each attempt's summary is recorded as the
+// attempt leaves its end screen; after the wanted number of runs the app is asked to quit (none
+// wanted: play on). A run that never ends is cut off after its level time plus a margin, counted
+// as lost, and ends the autoplay, so an autoplayed process always finishes.
 #include "bot/RunSummary.h"
+#include "bot/ScreenTaps.h"
 #include "platform/scene/Component.h"
 
 #include <functional>
@@ -15,10 +19,8 @@ class GameManager;
 
 class AutoplayDirector final : public engine::Cloneable<AutoplayDirector> {
 public:
-    // A player's pause on the menu before pressing play.
+    // A player's pause on a screen before pressing.
     static constexpr float kPressDelaySeconds = 1.0f;
-    // GameManager opens the end screen this long after the result.
-    static constexpr float kEndScreenSeconds = 2.0f;
     // The UI's start sequence, from the press of play to the level clock's start.
     static constexpr float kStartSequenceSeconds = 4.6f;
     // A run is cut off this long after its level time and start sequence, counted from the press.
@@ -33,19 +35,23 @@ public:
     const std::vector<RunSummary>& runs() const { return runs_; }
 
 private:
-    enum class Phase { WaitingForLevel, WaitingToPress, Playing, Ended, Done };
+    enum class Phase { WaitingToPress, Playing, EndScreen, Leaving, Done };
 
-    void PressPlay(GameManager& manager, float now);
+    void PressPlay(const GameManager& manager, float now);
     void WatchRun(const GameManager& manager, float now);
-    // Completes the current summary, its result already set, with the run's gems and time left.
-    void Record();
-    void Replay();
+    void OnEndScreen(const GameManager& manager, float now);
+    // Completes the current summary with the run's gems and time left; quits after the last run.
+    void Record(const GameManager& manager);
     void EnterPhase(Phase phase, float now);
+    // Presses `button` once the screen has settled; true once pressed.
+    bool PressWhenSettled(std::string_view button, float now);
 
-    Phase phase_ = Phase::WaitingForLevel;
+    Phase phase_ = Phase::WaitingToPress;
     engine::Ref<GameManager> level_;  // the scene load being played
     float phaseSince_ = 0.0f;
     float cutOffAt_ = 0.0f;
-    RunSummary current_;  // what is known of the run being played
+    bool videoAsked_ = false;  // this end screen's video was asked for
+    RunSummary current_;       // what is known of the run being played
     std::vector<RunSummary> runs_;
+    ScreenTaps thumb_;
 };

@@ -12,8 +12,10 @@ struct RunSummary {
     std::string reason;   // why a run was lost: "time_up", "unbloody" or "cut_off"
     int gems = 0;         // gems the player took
     int secondsLeft = 0;  // whole seconds on the level timer
+    bool x5 = false;      // the win's five-fold video was asked for
+    int continues = 0;    // times the attempt was continued by video
 };
 
-// "run=1 level=1 saved_level=0 map=1 mission=Collect result=win gems=3 seconds_left=41"; a loss
-// adds its reason after the result ("result=lose reason=time_up").
+// "run=1 level=1 saved_level=0 map=1 mission=Collect result=win gems=3 seconds_left=41 x5=yes
+// continues=0"; a loss adds its reason after the result ("result=lose reason=time_up").
 std::string FormatRunSummary(const RunSummary& summary);

@@ -7,6 +7,11 @@ void GhostDisable::OnEnable() {
     Invoke(&GhostDisable::disable, kLifetime);
 }
 
+void GhostDisable::SetCostume(int id) {
+    idCharacter = id;
+    ApplyLook();
+}
+
 void GhostDisable::LateUpdate() {
     if (idCharacter != lookCostume_) ApplyLook();
 }

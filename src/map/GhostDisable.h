@@ -1,7 +1,8 @@
 #pragma once
 // A see-through ghost copy of a speeding runner, taken from the pool; it goes back 0.3 s later.
-// The spawner writes idCharacter only after the pool has shown the copy, so the look is applied
-// again once the id differs from the one shown.
+// The spawner can only dress the copy after the pool has shown it: it calls SetCostume, which
+// applies the look at once, so even a copy made mid-frame (whose LateUpdate first runs a frame
+// later) is never drawn in another costume. An id written directly is applied in LateUpdate.
 #include "data/DataCharacter.h"
 #include "platform/animation/WarnOnce.h"
 #include "platform/render/Renderers.h"
@@ -15,6 +16,8 @@ public:
     engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshCostume;
     engine::MaterialPtr materialAlphaCostume;
     engine::MaterialPtr materialAlphaBase;
+
+    void SetCostume(int id);
 
     void OnEnable() override;
     void LateUpdate() override;

@@ -23,7 +23,12 @@ engine::Coroutine Laser::Pulse() {
     for (;;) {
         if (lineRenderer) lineRenderer->SetEnabled(false);
         co_await engine::WaitForSeconds(timeLaser);
-        if (lineRenderer) lineRenderer->SetEnabled(true);
+        if (lineRenderer) {
+            lineRenderer->SetEnabled(true);
+            // Routines run after Update: aimed now, the beam's first frame is drawn where its
+            // points are today (a turned map moved them since it was built).
+            AimBeam();
+        }
         co_await engine::WaitForSeconds(timeLaser);
     }
 }
@@ -32,10 +37,21 @@ void Laser::Update() {
     if (!lineRenderer || !lineRenderer->enabled() || !startPoint || !endPoint) return;
     const engine::Vector3 start = startPoint->position();
     const engine::Vector3 end = endPoint->position();
+    // A beam mostly ends on what stops it: a ray a little longer than the beam finds the same
+    // first hit as the full range for a fraction of the broadphase work. Only one that finds
+    // nothing there looks on to kRange.
+    const float beam = engine::Vector3::Distance(start, end) + kBeamSlack;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(start, end - start, kRange, engine::Physics::kDefaultRaycastLayers, &hit)) return;
-    lineRenderer->positions = {transform()->position(), end};
+    const auto cast = [&](float range) {
+        return engine::Physics::Raycast(start, end - start, range, engine::Physics::kDefaultRaycastLayers, &hit);
+    };
+    if (!(beam < kRange && cast(beam)) && !cast(kRange)) return;
+    AimBeam();
     if (hit.collider->CompareTag(kPlayerTag)) HitPlayer(*hit.collider);
+}
+
+void Laser::AimBeam() {
+    if (lineRenderer && endPoint) lineRenderer->positions = {transform()->position(), endPoint->position()};
 }
 
 void Laser::HitPlayer(engine::Collider& hit) {

@@ -32,8 +32,10 @@ public:
 private:
     static constexpr int kDamagePerFrame = 2;
     static constexpr float kRange = 100.0f;
+    static constexpr float kBeamSlack = 0.05f;  // past the end point, where it meets its wall
 
     engine::Coroutine Pulse();
+    void AimBeam();
     void HitPlayer(engine::Collider& hit);
 
     engine::WarnOnce warn_;

@@ -57,6 +57,7 @@ void ClearRunState() {
     engine::Device::ClearClock();
     engine::Device::OverrideMemoryMB(std::nullopt, std::nullopt);
     engine::Application::ResetQuit();
+    AdAppKeys::Use({});
 }
 
 }  // namespace
@@ -86,6 +87,7 @@ RunServices::RunServices(RunOptions options)
         engine::RemoteConfig::Instance().Configure(options.remoteConfigUrl, *options.remoteConfigDir);
     }
     SetAdFill(options.adFill);
+    AdAppKeys::Use(std::move(options.adAppKeys));
 }
 
 RunServices::~RunServices() {

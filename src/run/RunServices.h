@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide state one run of the game uses, owned in one place: the settings store behind
-// PlayerPrefs, the ad agent behind AdSdk::Instance(), RemoteConfig::Instance(), the analytics
+// PlayerPrefs, the ad agent behind AdSdk::Instance() and the app keys, RemoteConfig::Instance(), the analytics
 // sinks, the random seed, the local clock, the screen size, and the frame clock, input, pools
 // and gem count the game keeps in statics.
 //
@@ -11,6 +11,7 @@
 #include "platform/ads/AdFill.h"
 #include "platform/device/Device.h"
 #include "platform/storage/SettingsStore.h"
+#include "services/AdAppKeys.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -39,8 +40,9 @@ struct RunOptions {
     // A set local clock (running on with the wall clock when `clockRunning`); none: the wall clock.
     std::optional<engine::LocalDateTime> clock;
     bool clockRunning = false;
-    // How the ad network answers.
+    // How the ad network answers, and the app keys the game starts it with.
     engine::AdFill adFill = engine::AdFill::Grant;
+    AdAppKeys adAppKeys;
     // Remote config: configured with this server and data folder when `remoteConfigDir` is set;
     // otherwise it stays offline with nothing saved.
     std::string remoteConfigUrl;

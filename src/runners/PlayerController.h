@@ -141,6 +141,8 @@ private:
     void TakeGem(engine::GameObject* pickup);
     void TakeMud(engine::Collider* zone);
 
+    // Steering on and off from the pointer's edges this frame.
+    void ReadPointer();
     // Turns with the stick (both axes off centre) and starts advancing, unless an action runs.
     void Steer();
     // Touchdown after a jump: dust, and the roll after a high one.

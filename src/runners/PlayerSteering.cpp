@@ -25,20 +25,34 @@ constexpr float kChaserReach = 0.08f;
 void PlayerController::LateUpdate() {
     if (!gameManager || gameManager->gameState != GameState::GameStart || !_isLive) return;
 
-    if (engine::Input::GetPointerDown() && !_isJoystick && !_isStun) {
-        _isJoystick = true;
-        Steer();
-    } else if (engine::Input::GetPointerUp()) {
-        _isJoystick = false;
-    } else if (_isJoystick) {
-        Steer();
-    }
+    ReadPointer();
 
     if (_isMove && !_lockMove) {
         engine::Transform* body = transform();
         body->SetPosition(body->position() + body->forward() * (speed * engine::Time::deltaTime));
     }
     ClampFall(kFallLimit);
+}
+
+void PlayerController::ReadPointer() {
+    const bool pressed = engine::Input::GetPointerDown();
+    const bool released = engine::Input::GetPointerUp();
+    // Both edges may fall in one frame; whether the pointer is still down tells which came last.
+    const bool tapped = pressed && released && !engine::Input::GetPointer();
+    const bool pressedAgain = pressed && released && engine::Input::GetPointer();
+    if (tapped) {
+        // The press still starts the run; steering ends with the release, so no climb later
+        // reads the centred stick of a lifted thumb as a reason to give up.
+        if (!_isJoystick && !_isStun) Steer();
+        _isJoystick = false;
+    } else if (pressed && (!_isJoystick || pressedAgain) && !_isStun) {
+        _isJoystick = true;
+        Steer();
+    } else if (released) {
+        _isJoystick = false;
+    } else if (_isJoystick) {
+        Steer();
+    }
 }
 
 void PlayerController::Steer() {
@@ -54,6 +68,7 @@ void PlayerController::Steer() {
 }
 
 void PlayerController::FixedUpdate() {
+    ForgetGroundProbe();
     if (!_isLive) return;
     const engine::LayerMask standable = layerGround | layerWall;
 
@@ -61,7 +76,9 @@ void PlayerController::FixedUpdate() {
 
     if (_isJump && !isAction && (IsGrounded(layerGround) || IsGroundedWall())) Land();
 
-    if (!leoTuong && _isMove && !endLeoTuong && !isAction && isNearWall() && statePlayer != StatePlayer::Climb) {
+    // Held at the play area's edge, it does not climb either: the outer walls are not a way out.
+    if (!leoTuong && _isMove && !_isTriggerLockMove && !endLeoTuong && !isAction && isNearWall() &&
+        statePlayer != StatePlayer::Climb) {
         StartClimb();
     }
     if (leoTuong && !endLeoTuong) ClimbStep();

@@ -10,7 +10,7 @@ void Runner::LeaveGhost(int idCharacter, std::string_view clipName, float normal
         return;
     }
     engine::GameObject* ghost = SCR_Pool::GetFreeObject(ghostPlayer.get());
-    if (auto* look = ghost->GetComponent<GhostDisable>()) look->idCharacter = idCharacter;
+    if (auto* look = ghost->GetComponent<GhostDisable>()) look->SetCostume(idCharacter);
     engine::Transform* root = ghost->transform();
     engine::Animator* pose = root->childCount() > 0 ? root->GetChild(0)->gameObject()->GetComponent<engine::Animator>()
                                                     : nullptr;

@@ -13,15 +13,17 @@
 #include "scenes/Backdrop.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
+#include "scenes/ads/AdObjects.h"
 #include "scenes/feedback/PlayFeedback.h"
 #include "scenes/art/GameSounds.h"
 #include "scenes/art/RunnerController.h"
 #include "scenes/hud/GameHud.h"
-#include "scenes/hud/TapToPlay.h"
 #include "scenes/maps/GameLayers.h"
 #include "scenes/maps/MapLoader.h"
 #include "scenes/runners/EnemyRig.h"
 #include "scenes/runners/PlayerRig.h"
+#include "scenes/screens/Panels.h"
+#include "services/ControlAds.h"
 #include "scenes/templates/GameTemplates.h"
 #include "scenes/templates/GhostTemplate.h"
 #include "ui/UIController.h"
@@ -64,6 +66,17 @@ void BuildLighting() {
     GameObject::Create("CheckDevice")->AddComponent<CheckDevice>()->light = light;
 }
 
+// The HUD's canvas carries the main screen over the HUD and the gem counter over both; the start
+// scene, the end screens and the messages have canvases of their own.
+void BuildScreens(UIController& ui, engine::Canvas& mainCanvas) {
+    BuildMainScreenPanel(ui, mainCanvas.transform());
+    BuildGuide(ui, ui.UIPlayGame->transform());  // goes with the HUD
+    BuildDiamondCounter(ui, mainCanvas.transform());
+    BuildStartScene(ui);
+    BuildEndScreens(ui);
+    BuildScreenTemplates(ui, mainCanvas);
+}
+
 }  // namespace
 
 std::filesystem::path ShippedMapsDir() { return std::filesystem::path(VAULTER_ASSET_DIR) / "maps"; }
@@ -74,14 +87,19 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     BuildMusic();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
+    // The facade's "no video" message shows on the screen that asked.
+    BuildControlAds().showMessager = [](std::string_view text) {
+        if (UIController* ui = UIController::Instance()) ui->ShowMessager(std::string(text));
+    };
     auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
     const GameHud hud = BuildGameHud(*ui);
-    BuildTapToPlay(*hud.mainUICanvas);
+    BuildScreens(*ui, *hud.mainUICanvas);
 
     // The scene is built in one batch: every reference below is set before any Awake runs.
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<GameManager>();
     manager->dataCharacter = catalogue;
+    ui->gameManager = manager;
 
     GameObject* ghost = BuildGhostTemplate(catalogue, Art::RunnerController());
     GameObject* player = BuildPlayer(*manager, {ghost, hud.joystick, hud.mainUICanvas});

@@ -5,6 +5,7 @@
 #include "data/RemoteDataController.h"
 #include "data/RemoteDataFetcher.h"
 #include "platform/scene/World.h"
+#include "scenes/ads/AdObjects.h"
 #include "scenes/LoadingScreen.h"
 
 void BuildLoadingScene() {
@@ -23,6 +24,8 @@ void BuildLoadingScene() {
     fetcher->jsonShopData = defaults.shop;
     fetcher->jsonDailyRewardData = defaults.dailyReward;
     fetcher->jsonWheelData = defaults.fortuneWheel;
+
+    BuildAdStart(AdAppKeys::Current());
 
     auto* loader = GameObject::Create("LoadingController")->AddComponent<LoadingController>();
     BuildLoadingScreen(loader->timeDelayLoad);

@@ -1,47 +1,155 @@
 #pragma once
-// The game scene's UI: main screen, level start, HUD and end-of-level screens.
+// The game scene's UI for one level attempt (the scene is reloaded for every attempt): the main
+// screen, the level's start, the HUD, the end-of-level screens and short messages. Its parts live
+// in one .cpp file per screen (UIController*.cpp); the widgets are scene data, built by the
+// panels under scenes/screens/.
 #include "core/BehaviourSingleton.h"
+#include "platform/ads/AdRecords.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/WarnOnce.h"
 #include "platform/math/Vector.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/schedule/Coroutine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/TypeRewardVideo.h"
 
+#include <string>
 #include <vector>
+
+class GameManager;
+class UIAnimations;
+
+// The timer's text: minutes, seconds and hundredths of the time left, never below zero (01:05.42).
+std::string FormatTimeLeft(float seconds);
 
 class UIController : public BehaviourSingleton<UIController> {
 public:
-    engine::Ref<engine::GameObject> UIPlayGame;  // the in-level HUD (scene data)
-    // Level timer (scene data: the text, the bar and its five colours, full to nearly empty).
+    // Scene data.
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<engine::GameObject> CanvasUI;           // canvas of the end-of-level screens
+    engine::Ref<engine::GameObject> CameraViewWinOver;  // the view behind the end-of-level screens
+    engine::Ref<engine::GameObject> panelGameOver;
+    engine::Ref<engine::GameObject> panelGameWin;
+    engine::Ref<engine::GameObject> UISetting;
+    engine::Ref<engine::GameObject> panelUIMain;
+    engine::Ref<engine::GameObject> UIPlayGame;  // the in-level HUD
+    engine::Ref<engine::GameObject> UIDiamond;   // the in-level gem display
+    engine::Ref<engine::Image> WinTutorialImg;   // the new item's picture
+    engine::Ref<engine::Text> WinTutorialTxt;
+    std::vector<engine::TexturePtr> newItemSprite;  // one per announced item
+    engine::Ref<UIAnimations> effectBehindItem;     // the spinning glow
+    engine::Ref<engine::GameObject> textUnlockNewItem;
+    engine::Ref<engine::Text> txtGuide;
+    engine::Ref<engine::GameObject> UiMuitenNv;  // holds the guide text
+    engine::Ref<engine::Button> btnX5;
+    engine::Ref<engine::Text> txtLevelWin;
+    engine::Ref<engine::Text> txtDiamondWin;
+    engine::Ref<engine::Text> txtLevelLose;
+    engine::Ref<engine::Text> txtDiamondLose;
+    engine::Ref<engine::Text> txtDiamond;
+    engine::Ref<engine::Text> txtLevel;
+    engine::Ref<engine::Text> txtLevelGamePlay;
+    engine::Ref<engine::Animator> animDiamond;     // the diamond counter's "starFever" pop
+    engine::Ref<engine::GameObject> effDiamond;    // the counter's burst
+    engine::Ref<engine::GameObject> posFlyDiamond;  // where gems fly in a "Catch" level
+
+    // Level timer: seconds left, the text, the bar and its five colours (full to nearly empty).
+    float timePlay = 60.0f;
     engine::Ref<engine::Text> txtTime;
     engine::Ref<engine::Image> fillTime;
     std::vector<engine::Color> colorsChange;
-    float timePlay = 60.0f;     // seconds left in the level
+
+    std::vector<engine::Ref<engine::GameObject>> diamondUIShow;  // row i serves i + 2 gems
+    engine::Ref<engine::GameObject> diamondShow;                 // the row in use
+
+    // Free wheel spin.
+    bool _isSpin = false;
+    engine::Ref<engine::Text> txtTimeNextSpin;
+    engine::Ref<engine::Text> txtTimeNextSpin_UI;
+    engine::Ref<engine::GameObject> iconInfo;
+    int timeNextSpin = 60;
+    engine::Ref<engine::Transform> tfTxtSpin;
+
+    bool _isTime = false;  // the timer may run; set by the map set-up
+    engine::Ref<engine::GameObject> shopUI;
+    engine::Ref<engine::GameObject> mainCanvas;
+    engine::Ref<engine::GameObject> dailyRewardUI;
+    engine::Ref<engine::GameObject> fortuneWheel;
+    std::vector<engine::Ref<UIAnimations>> uiTweenAnim;  // main-screen elements, popped in one by one
+    engine::Ref<engine::GameObject> startScene;  // children: Catch banner, gems banner, both
+    engine::Ref<engine::Canvas> canvasScaler;    // flying gems are placed on it
+    engine::Ref<engine::GameObject> Pr_diamondFly;
+    engine::Ref<engine::GameObject> EndPos;      // target of the latest flying gem
+    engine::Ref<engine::GameObject> objMessager;  // short-message template
+
+    int Level = 1;  // the current level, counted from 1
+    TypeRewardVideo typeReward = TypeRewardVideo::gamecontinue;
+    bool isStarFly = false;  // the next counter refresh plays the burst
     float tempTimePlay = 0.0f;  // the level's full time: the bar's 100 %
-    bool _isTime = false;       // the timer may run; set by the map set-up
+    int timeDachay = 0;         // seconds since the spin timer started
+    int diamondWin = 0;         // gems granted for the last win
 
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
-    // Main screen: refreshes what depends on saved progress a moment after the UI shows.
+    // Main screen (UIControllerMain.cpp).
+    void UpdateUIMain();
+    void UpdateUiDiamond();
     void showUiUpdate();
-    // Turns the three saved upgrade levels into the player's stored stats (hit points, damage,
-    // booster percentage), which the runners read when a level starts.
+    void startShowingAnim();
+    void ShowRestUIAfterTut();
+    void ShowShopUI();
+    void HideShopUI();
+    void ShowDailyRewardUI();
+    void HideDailyRewardUI();
+    void ShowFortuneWheelUI();
+    void HideFortuneWheelUI();
+    // Turns the saved upgrade levels into the player's stored stats (UIUpgradePanel.cpp).
     void ShowItemUpgrade();
 
-    // Start of a level: the mission pose, the camera zoom-out, then GameManager.GameStart.
+    // Free-spin countdown (UIControllerSpin.cpp).
+    void LoadSpin();
+    void ClearSpinTimer();
+    void ChangePosTxtSpinUI(bool isSpinReady);
+
+    // Start of a level (UIControllerStart.cpp).
     void GameStart();
-    // Advances and shows the level timer; a time-out loses the level.
+    void ShowStartingScene();
+    void LoadUiDiamondGamePlay(int row);
+
+    // HUD (UIControllerHud.cpp).
     void loadTimePlay();
-    // A gem the player took at `worldPosition` flies to the counter.
     void StarFly(const engine::Vector3& worldPosition);
-    void ShowGameWin();
+    void ShowMessager(const std::string& text);
+
+    // End-of-level screens and rewarded videos (UIControllerEndScreens.cpp).
     void ShowGameOver();
+    void ShowGameWin();
+    void btnReplayClick();
+    void btnContinueClick();
+    void btnX5Click();
+    void OncompleteRewardVideo(const engine::AdPlacement& placement);
+    void OnFailRewardVideo(const engine::AdError& error);
+    void GameContinue();
+    void X5Gems();
+
+    engine::Coroutine ShowRestUI();
 
 private:
-    engine::Coroutine hideModeAfterDelay();
+    engine::Coroutine ShowUIOneByOne();
+    engine::Coroutine CountDownSpin();
+    engine::Coroutine hideModeAfterDelay(engine::Ref<UIAnimations> banner);
+    engine::Coroutine delayShowTxtGuide();
+
     void ShowTimeBar(float fill);
+    void ArriveGem(engine::Ref<engine::GameObject> flying, engine::Ref<engine::GameObject> target);
+    void AskForVideo(TypeRewardVideo purpose);
+    void ShowNewItem(int completedBefore);
 
     engine::WarnOnce warn_;
 };

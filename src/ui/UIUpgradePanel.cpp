@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kShowUpdateDelaySeconds = 0.1f;
-
 // Row `level` of the table; a saved level past the table's end (the table may have shrunk since
 // it was raised) reads the last row.
 const DataUpGrade& UpgradeRow(const std::vector<DataUpGrade>& rows, int level, const char* upgrade) {
@@ -22,10 +20,6 @@ const DataUpGrade& UpgradeRow(const std::vector<DataUpGrade>& rows, int level, c
 }
 
 }  // namespace
-
-void UIController::OnEnable() { Invoke(&UIController::showUiUpdate, kShowUpdateDelaySeconds); }
-
-void UIController::showUiUpdate() { ShowItemUpgrade(); }
 
 void UIController::ShowItemUpgrade() {
     const RemoteDataController* tables = RemoteDataController::Instance();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ struct RunOutput {
     std::vector<std::string> lines;  // stdout
 };
 
-RunOutput RunVaulterReadingStdout(const std::string& arguments) {
-    const std::string command = std::string(VAULTER_BINARY) + " " + arguments + " 2>/dev/null";
+// Runs a shell command and reads what reaches its stdout.
+RunOutput RunReading(const std::string& command) {
     RunOutput output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -44,6 +45,21 @@ RunOutput RunVaulterReadingStdout(const std::string& arguments) {
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);) output.lines.push_back(line);
     return output;
+}
+
+std::string VaulterCommand(const std::string& arguments) { return std::string(VAULTER_BINARY) + " " + arguments; }
+RunOutput RunVaulterReadingStdout(const std::string& arguments) {
+    return RunReading(VaulterCommand(arguments) + " 2>/dev/null");
+}
+RunOutput RunVaulterReadingStderr(const std::string& arguments) {
+    return RunReading(VaulterCommand(arguments) + " 2>&1 >/dev/null");
+}
+
+bool AnyLineHas(const RunOutput& output, const std::string& fragment) {
+    for (const std::string& line : output.lines) {
+        if (line.find(fragment) != std::string::npos) return true;
+    }
+    return false;
 }
 
 // Reads one saved integer, or nullopt when the key is missing.
@@ -126,5 +142,67 @@ TEST(HeadlessRun, AutoplayPlaysTheAskedRunsPrintsALineForEachAndExits) {
         EXPECT_EQ(run.lines[i].rfind("run=" + std::to_string(i + 1) + " ", 0), 0u) << run.lines[i];
         EXPECT_NE(run.lines[i].find(" result="), std::string::npos) << run.lines[i];
     }
+    fs::remove_all(dir);
+}
+
+// A seed gives one run: two autoplays of the busiest level with the same seed (chasers, pickups,
+// physics and the bot's choices all in play) write the same analytics, event for event.
+TEST(HeadlessRun, TwoSeededAutoplaysWriteIdenticalAnalytics) {
+    constexpr int kBusiestLevel = 30;
+    std::string analytics[2];
+    for (int copy = 0; copy < 2; ++copy) {
+        const fs::path dir = FreshDir("seeded-" + std::to_string(copy));
+        ASSERT_EQ(RunVaulter("--headless --frames 300 --data-dir " + dir.string()), 0);  // the first run's seeding
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &handle), SQLITE_OK);
+        const std::string setLevel = "UPDATE prefs SET value = " + std::to_string(kBusiestLevel) + " WHERE key = 'Level'";
+        sqlite3_exec(handle, setLevel.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(handle);
+        // The first run's analytics are the same by construction; only the autoplay's count.
+        fs::remove(dir / "analytics.jsonl");
+        ASSERT_EQ(RunVaulter("--headless --autoplay --levels 2 --seed 11 --data-dir " + dir.string()), 0);
+        std::ifstream file(dir / "analytics.jsonl");
+        analytics[copy].assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        fs::remove_all(dir);
+    }
+    EXPECT_NE(analytics[0].find("\"level\":30"), std::string::npos) << analytics[0];
+    EXPECT_EQ(analytics[0], analytics[1]);
+}
+
+TEST(HeadlessRun, BadArgumentsExitWithTheDocumentedCodesAndSayWhy) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--seed abc", 104, "--seed"},
+        {"--fps 0", 105, "--fps"},
+        {"--ads maybe", 105, "--ads"},
+        {"--screenshot-at 3", 107, "requires --screenshot"},
+        {"--headless --screenshot shot.png", 108, "excludes --screenshot"},
+        {"--bogus", 109, "--bogus"},
+        {"--seed", 114, "--seed"},
+    };
+    for (const Case& c : cases) {
+        const RunOutput run = RunVaulterReadingStderr(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
+        EXPECT_TRUE(AnyLineHas(run, c.says)) << c.arguments;
+    }
+    const RunOutput help = RunVaulterReadingStdout("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* documented : {"--ad-app-key", "runs until interrupted", "109 an unknown argument", "108 options"}) {
+        EXPECT_TRUE(AnyLineHas(help, documented)) << documented;
+    }
+}
+
+TEST(HeadlessRun, AnEndlessHeadlessRunSaysSoAtItsStart) {
+    fs::path dir = FreshDir("endless");
+    // `timeout` ends it; the notice comes before the first frame.
+    const RunOutput endless =
+        RunReading("timeout 2 " + VaulterCommand("--headless --data-dir " + dir.string()) + " 2>&1 >/dev/null");
+    EXPECT_TRUE(AnyLineHas(endless, "runs until interrupted"));
+    const RunOutput bounded = RunVaulterReadingStderr("--headless --frames 3 --data-dir " + dir.string());
+    EXPECT_FALSE(AnyLineHas(bounded, "runs until interrupted"));
     fs::remove_all(dir);
 }

@@ -1,98 +1,113 @@
-// The autoplay run loop on a code-built game scene: it presses play, waits for the level's own
-// result, records it once the end screen is open, and cuts off a run that never ends.
+// The autoplay run loop on the shipped game scene: it presses the screens' real buttons, takes the
+// five-fold video and one continue per attempt when videos are granted, waits for ads, and
+// advances through the levels without reloading anything itself.
 #include "bot/Autoplay.h"
-#include "flow/FlowScene.h"
+#include "data/PlayerPrefsController.h"
+#include "flow/GameManager.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/remote/RemoteConfig.h"
+#include "platform/scene/World.h"
+#include "platform/storage/SettingsStore.h"
+#include "scenes/GameScenes.h"
 #include "ui/UIController.h"
 
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace engine;
 
 namespace {
 
-constexpr int kLevelIndex = 2;  // label 2, map 3, 32 s
-constexpr float kLevelSeconds = 32.0f;
-constexpr float kStartSequence = AutoplayDirector::kStartSequenceSeconds;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kLimitSeconds = 400.0f;
 
-class AutoplayDirectorTest : public FlowScene {
+class AutoplayDirectorTest : public ::testing::Test {
 protected:
-    void StartLevel() {
-        SaveLaunchedProgress(kLevelIndex, 0);
-        Create();
-        director = StartAutoplay(1, [this](const std::string& line) { lines.push_back(line); });
+    explicit AutoplayDirectorTest(AdFill fill = AdFill::Grant) : ads(AdSdkConfig{fill}) {
+        PlayerPrefs::Use(store.get());
+        AdSdk::Install(&ads);
+        Random::Seed(3);
+        Input::Reset();
+        Application::ResetQuit();
+        RemoteConfig::Instance().Reset();
+    }
+    ~AutoplayDirectorTest() override {
+        Application::ResetQuit();
+        Input::Reset();
+        PlayerPrefs::Use(nullptr);
     }
 
+    void Start(int levels) {
+        StartGame(world);
+        director = StartAutoplay(levels, {});
+    }
+    // Frames until `done` holds or the app is asked to quit; each frame first runs `meddle`.
+    void RunUntil(const std::function<bool()>& done, const std::function<void()>& meddle = {}) {
+        for (int frame = 0; frame < static_cast<int>(kLimitSeconds / kFrame) && !done(); ++frame) {
+            if (meddle) meddle();
+            ads.Update(kFrame);  // as the front ends do
+            world.Frame(kFrame);
+        }
+    }
+    // Runs the level clock down to nothing whenever a level is under way.
+    static void RunOutOfTime() {
+        const GameManager* manager = GameManager::Instance();
+        UIController* ui = UIController::Instance();
+        if (manager && ui && manager->gameState == GameState::GameStart && ui->timePlay > 0.2f) ui->timePlay = 0.1f;
+    }
+
+    std::unique_ptr<SettingsStore> store = MakeMemorySettingsStore();
+    AdSdk ads;
+    World world;
     AutoplayDirector* director = nullptr;
-    std::vector<std::string> lines;
+};
+
+class AutoplayWithoutVideos : public AutoplayDirectorTest {
+protected:
+    AutoplayWithoutVideos() : AutoplayDirectorTest(AdFill::None) {}
 };
 
 }  // namespace
 
-TEST_F(AutoplayDirectorTest, PressesPlayOnceAndRecordsTheLevelsOwnWinWhenTheEndScreenIsOpen) {
-    StartLevel();
-    RunFor(AutoplayDirector::kPressDelaySeconds + kStartSequence + 0.2f);
-    ASSERT_EQ(manager->gameState, GameState::GameStart);
-    RunFor(10.0f);
-    EXPECT_EQ(manager->gameState, GameState::GameStart) << "the bot never ends a run itself";
-    EXPECT_TRUE(lines.empty());
+TEST_F(AutoplayDirectorTest, WinsAdvanceTheSavedLevelThroughTheFiveFoldVideoAndTheNextButton) {
+    Start(2);
+    RunUntil([] { return Application::QuitRequested(); });
+    ASSERT_EQ(director->runs().size(), 2u);
+    int wins = 0;
+    for (const RunSummary& run : director->runs()) {
+        if (run.won) ++wins;
+        EXPECT_EQ(run.x5, run.won) << "a win takes the five-fold video";
+    }
+    EXPECT_EQ(PlayerPrefsController::Level(), wins);
+    EXPECT_EQ(director->runs()[1].savedLevel, director->runs()[0].won ? 1 : 0);
+}
 
-    manager->GameWin();
-    RunFor(AutoplayDirector::kEndScreenSeconds);
-    EXPECT_TRUE(lines.empty()) << "recorded before the end screen";
-    RunFor(0.2f);
+TEST_F(AutoplayDirectorTest, ALossIsContinuedOnceByVideoAndThenRetried) {
+    Log::Capture log;
+    Start(1);
+    RunUntil([] { return Application::QuitRequested(); }, RunOutOfTime);
     ASSERT_EQ(director->runs().size(), 1u);
     const RunSummary& run = director->runs().front();
-    EXPECT_EQ(run.run, 1);
-    EXPECT_EQ(run.levelLabel, 2);
-    EXPECT_EQ(run.savedLevel, kLevelIndex);
-    EXPECT_EQ(run.map, 3);
-    EXPECT_EQ(run.mission, "Enemy");
-    EXPECT_TRUE(run.won);
-    EXPECT_EQ(run.secondsLeft, static_cast<int>(ui->timePlay));
-    EXPECT_GT(run.secondsLeft, 0);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines.front(), FormatRunSummary(run));
-    EXPECT_TRUE(engine::Application::QuitRequested());
-    EXPECT_EQ(CountEvents("game_start"), 1) << "play is pressed once";
+    EXPECT_FALSE(run.won);
+    EXPECT_EQ(run.reason, "time_up");
+    EXPECT_EQ(run.continues, 1);
+    EXPECT_EQ(PlayerPrefsController::Level(), 0);
+    // Nothing covers the stick when the bot presses it: not the menu, not a closing ad's overlay.
+    EXPECT_FALSE(log.Contains("is not the topmost target"));
 }
 
-TEST_F(AutoplayDirectorTest, ASceneThatIsNotReadyIsMadeReadyByPlay) {
-    SaveLaunchedProgress(kLevelIndex, 0);
-    Create();
-    manager->gameState = GameState::GameOver;
-    StartAutoplay(1, {});
-    RunFor(AutoplayDirector::kPressDelaySeconds + kStartSequence + 0.2f);
-    EXPECT_EQ(manager->gameState, GameState::GameStart);
-}
-
-TEST_F(AutoplayDirectorTest, ATimeOutIsRecordedAsALossWithItsReason) {
-    StartLevel();
-    ui->_isTime = true;  // the level clock runs, as the active map's set-up lets it
-    RunFor(AutoplayDirector::kPressDelaySeconds + kStartSequence + kLevelSeconds + 0.5f);
-    ASSERT_EQ(manager->gameState, GameState::GameOver);
-    RunFor(AutoplayDirector::kEndScreenSeconds + 0.2f);
-    ASSERT_EQ(director->runs().size(), 1u);
-    EXPECT_FALSE(director->runs().front().won);
-    EXPECT_EQ(director->runs().front().reason, "time_up");
-    EXPECT_EQ(director->runs().front().secondsLeft, 0);
-}
-
-TEST_F(AutoplayDirectorTest, ARunThatNeverEndsIsCutOffAsALossWithoutTouchingTheGame) {
-    StartLevel();
-    RunFor(0.1f);
-    ui->_isTime = false;  // the level clock never runs down
-    engine::Log::Capture log;
-    const float cutOff = AutoplayDirector::kPressDelaySeconds + kStartSequence + kLevelSeconds +
-                         AutoplayDirector::kCutOffMarginSeconds;
-    RunFor(cutOff - 0.5f);
-    EXPECT_TRUE(director->runs().empty());
-    RunFor(0.7f);
-    ASSERT_EQ(director->runs().size(), 1u);
-    EXPECT_FALSE(director->runs().front().won);
-    EXPECT_EQ(director->runs().front().reason, "cut_off");
-    EXPECT_TRUE(log.Contains("cut off"));
-    EXPECT_EQ(manager->gameState, GameState::GameStart);
-    EXPECT_EQ(CountEvents("game_lose"), 0);
-    EXPECT_TRUE(engine::Application::QuitRequested());
+TEST_F(AutoplayWithoutVideos, ALossIsRetriedAndTheRetryReplaysTheSameLevel) {
+    Start(2);
+    RunUntil([] { return Application::QuitRequested(); }, RunOutOfTime);
+    ASSERT_EQ(director->runs().size(), 2u);
+    for (const RunSummary& run : director->runs()) {
+        EXPECT_FALSE(run.won);
+        EXPECT_EQ(run.continues, 0) << "no video, no continue";
+        EXPECT_EQ(run.savedLevel, 0);
+    }
 }

@@ -2,6 +2,7 @@
 // wins a gem level of the default table on every map, and a hunt.
 #include "bot/Autoplay.h"
 #include "data/PlayerPrefsController.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
 #include "scenes/GameScenes.h"
@@ -39,7 +40,10 @@ std::optional<RunSummary> PlayOneRun(int levelIndex) {
     World world;
     StartGame(world);
     const AutoplayDirector* director = StartAutoplay(1, {});
-    for (int frame = 0; frame < kFrameLimit && director->runs().empty(); ++frame) world.Frame(kFrameSeconds);
+    for (int frame = 0; frame < kFrameLimit && director->runs().empty(); ++frame) {
+        AdSdk::Instance().Update(kFrameSeconds);  // as the front ends do: ads end, the bot goes on
+        world.Frame(kFrameSeconds);
+    }
     EXPECT_TRUE(Application::QuitRequested()) << "the last wanted run asks the app to quit";
     if (director->runs().empty()) return std::nullopt;
     return director->runs().front();

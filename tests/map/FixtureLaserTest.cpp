@@ -2,6 +2,8 @@
 
 #include "map/Laser.h"
 
+#include <vector>
+
 using engine::GameObject;
 using engine::Vector3;
 
@@ -97,4 +99,19 @@ TEST_F(FixtureLaser, ShowLaserDrawsTheWholeBeamWithTheImpactOneUnitShortOfTheEnd
     const engine::Transform* impact = laser->impactEffect->transform();
     EXPECT_NEAR(impact->position().z, 4.0f, 1e-5f);
     EXPECT_NEAR(impact->forward().z, -1.0f, 1e-5f);  // facing back towards the start
+}
+
+TEST_F(FixtureLaser, OnATurnedMapTheBeamIsDrawnAtItsTurnedPlaceFromItsFirstFrame) {
+    // As built, before the map turns: the beam's points in the unturned layout.
+    beam->positions = {laser->transform()->position(), laser->endPoint->position()};
+    laser->transform()->SetEulerAngles({0, 90, 0});
+    std::vector<Vector3> drawn;
+    world.AddPhaseHook(engine::FramePhase::Render, [&] {
+        if (beam->enabled() && drawn.empty()) drawn = beam->positions;
+    });
+    RunUntil(1.0);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], laser->transform()->position());
+    EXPECT_NEAR((drawn[1] - laser->endPoint->position()).magnitude(), 0.0f, 1e-5f);
+    EXPECT_GT(drawn[1].x, 4.9f);  // a quarter turn took the far end from +z to +x
 }

@@ -150,10 +150,11 @@ TEST_F(MapSetupPlacing, PlacingStopsWhenEverySpawnPointIsTaken) {
 TEST_F(MapSetupPlacing, TemplatesAreFoundByKindAndNameWithTheFirstAsFallback) {
     Create();
     Frame();
-    const auto& templates = manager->Pr_ListItem;
+    const auto& templates = manager->Pr_ListItem;  // the heart first, then the others in kind order
     EXPECT_EQ(setup->getItemObject(ItemType::Shield), templates[9].get());
-    EXPECT_EQ(setup->getObjectTypeItem("Laze"), templates[2].get());
+    EXPECT_EQ(setup->getObjectTypeItem("Laze"), templates[3].get());
     EXPECT_EQ(setup->getObjectTypeItem("laze"), templates[0].get());
+    EXPECT_EQ(PickupOf(templates[0].get())->ItemType, ItemType::HP) << "the fallback is never a gem";
 
     // A table missing a kind places the first template for it.
     manager->Pr_ListItem.erase(manager->Pr_ListItem.begin() + 9);
@@ -219,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
     MapSetupNames, MapSetupItemNames,
     ::testing::Values(NamesCase{"Bom, Ice", {Bom, Ice}}, NamesCase{"Bom,Ice", {Bom, Ice}},
                       NamesCase{" Enerzy\t", {Enerzy}}, NamesCase{"", {}},
-                      NamesCase{"Bomb", {Diamond}, "\"Bomb\" names no item kind"},
-                      NamesCase{"bom", {Diamond}, "\"bom\" names no item kind"},
-                      NamesCase{"Bom,,Ice", {Bom, Diamond, Ice}}, NamesCase{"Mud,", {Mud, Diamond}}));
+                      NamesCase{"Bomb", {HP}, "\"Bomb\" names no item kind"},
+                      NamesCase{"bom", {HP}, "\"bom\" names no item kind"},
+                      NamesCase{"Bom,,Ice", {Bom, HP, Ice}}, NamesCase{"Mud,", {Mud, HP}}));
 
 TEST_F(MapSetupRespawn, ATakenBombReturnsAfterTheCooldownAndATenthWithItsColliderOn) {
     spawnPointCount = 1;

@@ -96,6 +96,29 @@ TEST_F(PlayerBoost, ARunningBoostLeavesFrozenGhostsInTheSavedCostume) {
     }
 }
 
+TEST_F(PlayerBoost, EveryGhostIsDrawnInTheRunnersCostumeFromItsFirstFrame) {
+    MakePlayer();
+    StartLevel();
+    PlayerprefSave::SetCurrentCostume(2);
+    Frames(2);
+    const Character& costume = costumes->characters[2];
+    int drawn = 0, wrong = 0;
+    const int hook = world.AddPhaseHook(engine::FramePhase::Render, [&] {
+        for (GameObject* ghost : ActiveGhosts()) {
+            const auto* look = ghost->GetComponent<GhostDisable>();
+            ++drawn;
+            if (look->skinnedMeshCostume->sharedMesh != costume.mesh_skin ||
+                look->materialAlphaCostume->mainTexture != costume.material->mainTexture)
+                ++wrong;
+        }
+    });
+    player->RunFast();  // fresh copies are made mid-frame, from the boost's routine
+    Frames(12);
+    world.RemovePhaseHook(hook);
+    EXPECT_GT(drawn, 2);
+    EXPECT_EQ(wrong, 0) << "a ghost (or the shared see-through material) showed another costume";
+}
+
 TEST_F(PlayerBoost, ABombBlastCutsTheBoostBackToTheSpeedItStartedAt) {
     MakePlayer();
     player->speedDefault = 2.0f;

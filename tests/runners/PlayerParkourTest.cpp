@@ -55,6 +55,18 @@ TEST_F(PlayerParkour, RunningIntoAWallClimbsItSquaredUpWithTheStickSaved) {
     EXPECT_GT(player->transform()->position().y, startY + 0.08f);
 }
 
+TEST_F(PlayerParkour, AClimbAfterATapInsideOneFrameIsNotGivenUp) {
+    MakePlayer();
+    StartLevel();
+    PressStick(0, 0);
+    ReleaseStick();
+    Frames(1);
+    WallAhead();
+    EXPECT_TRUE(RunUntil(1.0f, [&] { return player->leoTuong; })) << "runs into the wall and climbs";
+    Frames(5);
+    EXPECT_TRUE(player->leoTuong) << "the lifted thumb's centred stick does not give the climb up";
+}
+
 namespace {
 
 struct ReleaseCase {

@@ -233,3 +233,23 @@ INSTANTIATE_TEST_SUITE_P(Steering, PlayerChaserContact,
                                            ContactCase{"InReachWhileBoosting", 0.07f, true, true, 2.0f},
                                            ContactCase{"OutOfReach", 0.09f, false, false, 2.0f}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
+
+TEST_F(PlayerSteering, BothPointerEdgesInOneFrameAreReadInTheirOrder) {
+    RunningPlayer();
+    // A tap inside one frame: the press starts the run, the release ends steering.
+    player->_isMove = false;
+    PressStick(0, 0);
+    ReleaseStick();
+    Frames(1);
+    EXPECT_FALSE(player->_isJoystick);
+    EXPECT_TRUE(player->_isMove);
+
+    // A lift and a new touch inside one frame: the thumb is down again, so steering goes on.
+    PressStick(1, 1);
+    Frames(1);
+    ReleaseStick();
+    PressStick(-1, 1);
+    Frames(1);
+    EXPECT_TRUE(player->_isJoystick);
+    EXPECT_NEAR(Yaw(), 315, 0.01f);
+}

@@ -2,6 +2,7 @@
 
 #include "data/RemoteDataController.h"
 #include "map/ArrowPointerController.h"
+#include "map/Item.h"
 #include "map/SCR_Pool.h"
 #include "platform/animation/AnimatorControllerBuilder.h"
 #include "platform/input/Input.h"
@@ -22,6 +23,8 @@
 #include "scenes/templates/GhostTemplate.h"
 #include "support/GameRecords.h"
 #include "ui/UIController.h"
+
+#include <algorithm>
 
 using engine::GameObject;
 using engine::Vector3;
@@ -271,7 +274,11 @@ engine::BoxCollider* RunnerTestScene::AddZone(const std::string& tag, const Vect
 }
 
 GameObject* RunnerTestScene::AddPickup(ItemType kind, const Vector3& at) {
-    GameObject* holder = SCR_Pool::GetFreeObject(manager->Pr_ListItem.at(static_cast<size_t>(kind)).get());
+    const auto& templates = manager->Pr_ListItem;
+    const auto pickup = std::find_if(templates.begin(), templates.end(), [kind](const engine::Ref<GameObject>& holder) {
+        return holder->transform()->GetChild(0)->gameObject()->GetComponent<Item>()->ItemType == kind;
+    });
+    GameObject* holder = SCR_Pool::GetFreeObject(pickup->get());
     holder->transform()->SetParent(map->transform(), true);
     holder->transform()->SetPosition(at);
     map->listItem->emplace_back(holder);

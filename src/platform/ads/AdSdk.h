@@ -17,6 +17,7 @@
 #include "platform/ads/AdSdkEvents.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,8 @@ public:
     void CloseEarly();
 
     AdSdkEvents events;
+    // Expires when this agent is destroyed: listeners that outlive it then leave nothing.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
 
 private:
     std::optional<AdError> ShowBlocker() const;
@@ -95,6 +98,7 @@ private:
     bool announcedAvailable_ = false;
     std::optional<ShowingAd> showing_;
     std::vector<std::function<void()>> pending_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

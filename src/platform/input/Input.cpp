@@ -22,9 +22,9 @@ void Input::PointerUp(const Vector2& p) {
 void Input::BackKey() { pending_.back = true; }
 
 void Input::BeginFrame() {
+    // Edges last one frame; a press and release between two frames still shows both, and `held`
+    // is the pointer's state after the later of them, which tells their order.
     state_ = pending_;
-    // Edges last one frame; a press and release between two frames still shows both.
-    if (state_.down && state_.up) state_.held = false;
     pending_.down = pending_.up = pending_.back = false;
 }
 

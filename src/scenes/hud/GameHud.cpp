@@ -4,6 +4,7 @@
 #include "platform/ui/JoystickFactory.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/screens/UiKit.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -15,7 +16,7 @@ using engine::Vector2;
 
 // Reference-canvas units (1080 × 1920). The thumb may go down anywhere below the timer's third.
 constexpr float kJoystickShare = 0.7f;
-constexpr Vector2 kTimerTextSize{520, 100};
+constexpr Vector2 kTimerTextSize{440, 100};
 constexpr Vector2 kTimerBarSize{620, 26};
 constexpr float kTimerTop = 70;  // below the top edge
 constexpr float kBarBelowText = 70;
@@ -43,16 +44,21 @@ engine::Image* Bar(const char* name, engine::Transform* parent, Color color) {
 }
 
 void BuildTimer(UIController& ui, engine::Transform* panel) {
-    auto* text = TopElement("TxtTime", panel, kTimerTextSize, kTimerTop)->AddComponent<engine::Text>();
-    text->fontSize = 72;
-    text->raycastTarget = false;
-    ui.txtTime = text;
+    ui.txtTime = ScreenKit::Label(TopElement("TxtTime", panel, kTimerTextSize, kTimerTop), "00:00.00", 72);
     Bar("TimeTrack", panel, kBarTrack);
     engine::Image* fill = Bar("FillTime", panel, kTimeColours.front());
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     ui.fillTime = fill;
     ui.colorsChange = kTimeColours;
+}
+
+// Where the main screen's level badge was: the level stays in the same place in play.
+void BuildLevelText(UIController& ui, engine::Transform* panel) {
+    constexpr Vector2 kSize{300, 100};
+    GameObject* badge = ScreenKit::Element("LevelGamePlay", panel, kSize, ScreenKit::kTopRight, {-190, -80});
+    ScreenKit::Pill(badge, ScreenKit::Colours::kShade);
+    ui.txtLevelGamePlay = ScreenKit::Label(ScreenKit::Element("TxtLevelGamePlay", badge->transform(), kSize), "LEVEL 1", 52);
 }
 
 engine::Joystick* BuildJoystick(engine::Transform* panel) {
@@ -76,5 +82,7 @@ GameHud BuildGameHud(UIController& ui) {
     ui.UIPlayGame = panel;
     hud.joystick = BuildJoystick(panel->transform());
     BuildTimer(ui, panel->transform());
+    BuildLevelText(ui, panel->transform());
+    BuildGemRows(ui, panel->transform());
     return hud;
 }

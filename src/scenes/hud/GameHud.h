@@ -1,6 +1,6 @@
 #pragma once
-// The in-level HUD on the main UI canvas: the joystick over the lower part of the screen and the
-// level timer at the top. The canvas itself stays up for the pointer arrows; the HUD panel
+// The in-level HUD on the main UI canvas: the joystick over the lower part of the screen, the
+// level timer and level at the top and the gem row under them. The canvas itself stays up for the pointer arrows; the HUD panel
 // (UIController.UIPlayGame) shows when the level starts.
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
@@ -12,5 +12,6 @@ struct GameHud {
     engine::Joystick* joystick = nullptr;
 };
 
-// Fills the timer fields of `ui`.
+// Fills the HUD fields of `ui`: timer, level text and gem rows.
 GameHud BuildGameHud(UIController& ui);
+void BuildGemRows(UIController& ui, engine::Transform* hud);

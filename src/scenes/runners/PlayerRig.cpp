@@ -1,9 +1,9 @@
 #include "scenes/runners/PlayerRig.h"
 
 #include "flow/GameManager.h"
-#include "map/TriggerLockMove.h"
 #include "runners/PlayerController.h"
 #include "scenes/art/ArtMaterials.h"
+#include "scenes/runners/BoundsProbe.h"
 #include "scenes/runners/RunnerEffects.h"
 #include "scenes/runners/RunnerParts.h"
 #include "scenes/templates/ArrowTemplates.h"
@@ -64,7 +64,7 @@ GameObject* BuildPlayer(GameManager& manager, const PlayerLinks& links) {
     player->arrowEnemyTemplate = BuildEnemyArrowTemplate()->GetComponent<ArrowPointerController>();
     DressForInvisibility(*player, parts.model);
     Tune(*player);
-    root->AddComponent<TriggerLockMove>()->playerController = player;
+    BuildBoundsProbe(root, *player);
 
     manager.player = root;
     manager.baseCharacter = parts.model.baseBody;

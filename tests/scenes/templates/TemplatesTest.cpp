@@ -110,15 +110,17 @@ TEST_F(Template, EveryPickupIsAnAnimatedHolderWithItsPickupProperMarkerAndBadge)
     EXPECT_EQ(badges.size(), kItemTypeNames.size() - 1) << "one badge per kind but the gem";
 }
 
-TEST_F(Template, AGameManagerGetsOnePickupPerKindInKindOrderAndItsEffects) {
+TEST_F(Template, AGameManagerGetsOnePickupPerKindWithAHarmlessOneFirstAndItsEffects) {
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     FillGameManagerTemplates(*manager);
 
-    ASSERT_EQ(manager->Pr_ListItem.size(), kItemTypeNames.size());
-    for (size_t k = 0; k < kItemTypeNames.size(); ++k) {
-        EXPECT_EQ(Child(manager->Pr_ListItem[k].get(), 0)->GetComponent<Item>()->ItemType, static_cast<ItemType>(k));
-    }
-    EXPECT_EQ(manager->pr_Diamond, manager->Pr_ListItem.front());
+    // The first template is the fallback for names that name no kind: never the gem.
+    std::vector<ItemType> kinds;
+    for (const auto& pickup : manager->Pr_ListItem) kinds.push_back(Child(pickup.get(), 0)->GetComponent<Item>()->ItemType);
+    using enum ItemType;
+    EXPECT_EQ(kinds, (std::vector<ItemType>{HP, Diamond, Bom, Laze, Ice, Jump, Enerzy, Invi, Mud, Shield}));
+    ASSERT_TRUE(manager->pr_Diamond);
+    EXPECT_EQ(Child(manager->pr_Diamond.get(), 0)->GetComponent<Item>()->ItemType, Diamond);
     for (const auto* effect : {&manager->pr_Boom, &manager->pr_Ice, &manager->pr_mud, &manager->pr_effTrigger}) {
         ASSERT_TRUE(*effect);
         EXPECT_TRUE((*effect)->isTemplate());

@@ -1,0 +1,27 @@
+#pragma once
+// The game scene's screens, one builder per panel. Each fills the UIController fields its widgets
+// stand for (they are the controller's scene data) and binds its buttons to the controller.
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+
+class UIController;
+
+// Sorting orders of the screens' own canvases, over the main canvas (0).
+inline constexpr int kStartSceneOrder = 5;
+inline constexpr int kEndScreensOrder = 10;
+inline constexpr int kMessageOrder = 20;
+
+// On the main canvas, above the HUD.
+void BuildMainScreenPanel(UIController& ui, engine::Transform* mainCanvas);
+void BuildDiamondCounter(UIController& ui, engine::Transform* mainCanvas);
+void BuildGuide(UIController& ui, engine::Transform* hud);
+// On canvases of their own.
+void BuildStartScene(UIController& ui);
+void BuildEndScreens(UIController& ui);
+void BuildWinPanel(UIController& ui, engine::Transform* endScreens);
+void BuildLosePanel(UIController& ui, engine::Transform* endScreens);
+// The flying gem and the short message.
+void BuildScreenTemplates(UIController& ui, engine::Canvas& mainCanvas);
+
+// Rays that grow and fade each time the returned (inactive) object shows: the counters' burst.
+engine::GameObject* BuildBurst(engine::Transform* parent, engine::Vector2 position, float radius);
