@@ -29,6 +29,8 @@ void Setting::OnEnable() {
 void Setting::OpenUiSetting() {
     SendEventAnalytics::SendEvent_button_click("btn_setting_Click");
     ShowSettings(true);
+    // The switches' animators start from their defaults each time the panel shows.
+    OnEnable();
 }
 
 void Setting::CloseUiSetting() {

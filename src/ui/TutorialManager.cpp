@@ -77,8 +77,10 @@ void TutorialManager::ShowOrHideTutTextAnim(bool show) {
 void TutorialManager::TutorialUpgradeClick() {
     const int step = tutorialStep;
     if (step < kStepHitPoint || step > kStepDamage) return;  // nothing pending
+    // Only the step on screen is done: a click that arrives while the last step's overlay fades
+    // (or before the damage step is offered) grants nothing.
     const engine::Ref<engine::GameObject> overlay = Overlay(step);
-    if (!overlay) return;  // the damage step is not offered on this level yet
+    if (!overlay || !overlay->activeInHierarchy()) return;
     UIController* ui = UIController::Instance();
     if (ui) ui->ShowUpgradeParticle();
     // The overlay stops taking taps at once; it hides after the text has slid out.

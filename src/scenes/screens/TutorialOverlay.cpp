@@ -28,12 +28,14 @@ engine::GameObject* BuildStep(TutorialManager& tutorial, engine::Transform* canv
     engine::GameObject* overlay = FullScreen(step.name, canvas);
     // The veil is a pointer target: a tap anywhere but the highlighted button lands on it.
     overlay->AddComponent<engine::Image>()->color = kVeil;
-    engine::GameObject* glow = Element("Glow", overlay->transform(), {460, 240}, kBottom, {step.x, kButtonAboveBottom});
-    Picture(glow, ScreenIcons::Get("glow"), {1.0f, 0.85f, 0.3f, 0.8f});
-    PillButton button = MakePillButton("BtnTutorialUpgrade", overlay->transform(), kButtonSize, kBottom,
-                                       {step.x, kButtonAboveBottom}, Colours::kGreen, "gem", "210");
+    // The highlight (glow and button) goes as soon as it is clicked; the veil fades with the text.
+    engine::GameObject* highlight =
+        Element("Highlight", overlay->transform(), {460, 240}, kBottom, {step.x, kButtonAboveBottom});
+    Picture(Element("Glow", highlight->transform(), {460, 240}), ScreenIcons::Get("glow"), {1.0f, 0.85f, 0.3f, 0.8f});
+    PillButton button = MakePillButton("BtnTutorialUpgrade", highlight->transform(), kButtonSize, kCentre, {},
+                                       Colours::kGreen, "gem", "210");
     button.button->onClick.AddListener(&tutorial, &TutorialManager::TutorialUpgradeClick);
-    tutorial.tutUI.push_back(glow);
+    tutorial.tutUI.push_back(highlight);
 
     engine::GameObject* text = Element("TutText", overlay->transform(), {900, 200}, kCentre, {kTextHiddenX, -80});
     Pill(text, Colours::kShade);

@@ -7,6 +7,8 @@
 #include "ui/UIController.h"
 #include "ui/motion/UIAnimations.h"
 
+#include <string>
+
 using namespace ScreenKit;
 
 namespace {
@@ -19,14 +21,14 @@ constexpr engine::Vector2 kBuySize{290, 100};
 constexpr float kBuyBelowCentre = -165;
 
 struct Card {
-    const char* name;
+    std::string name;  // the card's; its buttons are BtnCoin<name> and BtnVideo<name>
     const char* icon;
     const char* title;
     engine::Color colour;
 };
 
 UIController::UpgradeRowWidgets BuildCard(const Card& card, engine::Transform* panel, float x) {
-    engine::GameObject* root = Element(card.name, panel, kCardSize, kCentre, {x, 0});
+    engine::GameObject* root = Element("Card" + card.name, panel, kCardSize, kCentre, {x, 0});
     Picture(root, nullptr, Colours::kShade);
     Picture(Element("Band", root->transform(), {kCardSize.x, 12}, kTop, {0, -6}), nullptr, card.colour);
     Label(Element("Title", root->transform(), {kCardSize.x, 50}, kTop, {0, -45}), card.title, 38, card.colour);
@@ -36,11 +38,11 @@ UIController::UpgradeRowWidgets BuildCard(const Card& card, engine::Transform* p
     row.level = Label(Element("TxtLevel", root->transform(), {kCardSize.x, 50}, kCentre, {0, 10}), "Level 1/1", 36);
     row.effect = Label(Element("TxtEffect", root->transform(), {kCardSize.x, 70}, kCentre, {0, -60}), "+0", 58,
                        Colours::kGold);
-    PillButton coin = MakePillButton("BtnCoin", root->transform(), kBuySize, kCentre, {0, kBuyBelowCentre},
+    PillButton coin = MakePillButton("BtnCoin" + card.name, root->transform(), kBuySize, kCentre, {0, kBuyBelowCentre},
                                      Colours::kGreen, "gem", "0");
     row.coin = coin.button;
     row.price = coin.caption;
-    PillButton video = MakePillButton("BtnVideo", root->transform(), kBuySize, kCentre, {0, kBuyBelowCentre},
+    PillButton video = MakePillButton("BtnVideo" + card.name, root->transform(), kBuySize, kCentre, {0, kBuyBelowCentre},
                                       Colours::kOrange, "video", "FREE");
     row.video = video.button;
     video.button->gameObject()->SetActive(false);
@@ -58,11 +60,11 @@ UIAnimations* BuildUpgradePanel(UIController& ui, engine::Transform* mainScreen)
     engine::GameObject* panel = Element("UpgradePanel", mainScreen, kPanelSize, kBottom, {0, kPanelAboveBottom});
     const float step = kCardSize.x + kCardGap;
     const UIController::UpgradeRowWidgets hp =
-        BuildCard({"CardHitPoint", "heart", "HEALTH", Colours::kRed}, panel->transform(), -step);
+        BuildCard({"HitPoint", "heart", "HEALTH", Colours::kRed}, panel->transform(), -step);
     const UIController::UpgradeRowWidgets damage =
-        BuildCard({"CardDamage", "fist", "DAMAGE", Colours::kOrange}, panel->transform(), 0);
+        BuildCard({"Damage", "fist", "DAMAGE", Colours::kOrange}, panel->transform(), 0);
     const UIController::UpgradeRowWidgets booster =
-        BuildCard({"CardBooster", "bolt", "BOOSTER", Colours::kBlue}, panel->transform(), step);
+        BuildCard({"Booster", "bolt", "BOOSTER", Colours::kBlue}, panel->transform(), step);
     ui.txtLevelHitPoint = hp.level;
     ui.txtHpHitPoint = hp.effect;
     ui.txtCoinHitPoint = hp.price;
