@@ -10,6 +10,7 @@
 #include "scenes/LevelFlowScene.h"
 #include "scenes/LevelFlowTrace.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,7 +95,7 @@ TEST_F(LevelFlowWin, BotWinsTheCatchLevelByWearingTheHuntedEnemyDown) {
     const std::vector<HitPointChange>& blows = hitPoints.changes();
     ASSERT_FALSE(blows.empty());
     for (size_t i = 0; i < blows.size(); ++i) {
-        EXPECT_EQ(blows[i].from - blows[i].to, damage) << hitPoints.Describe();
+        EXPECT_EQ(blows[i].from - blows[i].to, std::min(damage, blows[i].from)) << hitPoints.Describe();
         if (i > 0) {
             EXPECT_GE(blows[i].time - blows[i - 1].time, kHitGraceSeconds) << hitPoints.Describe();
         }

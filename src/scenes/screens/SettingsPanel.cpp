@@ -4,6 +4,7 @@
 #include "platform/animation/AnimatorControllerBuilder.h"
 #include "platform/ui/Image.h"
 #include "scenes/screens/Panels.h"
+#include "scenes/screens/ScreenIcons.h"
 #include "scenes/screens/UiKit.h"
 #include "ui/Setting.h"
 #include "ui/UIController.h"
@@ -42,7 +43,7 @@ engine::Animator* BuildSwitchRow(engine::Transform* card, const char* name, cons
     track->AddComponent<engine::Image>()->color = engine::Color::clear();  // the pointer target
     track->AddComponent<engine::Button>()->onClick.AddListener(&setting, press);
     Pill(Element("Track", track->transform(), kTrackSize), Colours::kGreen);
-    Picture(Element("Knob", track->transform(), {80, 80}), nullptr, engine::Color::white());
+    Picture(Element("Knob", track->transform(), {80, 80}), ScreenIcons::Get("disc"));
     return track->AddComponent<engine::Animator>(SwitchController());
 }
 

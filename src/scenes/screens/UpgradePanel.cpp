@@ -62,7 +62,7 @@ UIAnimations* BuildUpgradePanel(UIController& ui, engine::Transform* mainScreen)
     const UIController::UpgradeRowWidgets hp =
         BuildCard({"HitPoint", "heart", "HEALTH", Colours::kRed}, panel->transform(), -step);
     const UIController::UpgradeRowWidgets damage =
-        BuildCard({"Damage", "fist", "DAMAGE", Colours::kOrange}, panel->transform(), 0);
+        BuildCard({"Damage", "bomb", "DAMAGE", Colours::kOrange}, panel->transform(), 0);
     const UIController::UpgradeRowWidgets booster =
         BuildCard({"Booster", "bolt", "BOOSTER", Colours::kBlue}, panel->transform(), step);
     ui.txtLevelHitPoint = hp.level;
