@@ -194,3 +194,14 @@ TEST_F(UIUpgradePanel, AVideoPurchaseCostsNoGemsReportsTheLevelBeforeTheRiseAndG
     ui->OncompleteRewardVideo({});
     EXPECT_EQ(PlayerPrefsController::LevelBooster(), 2) << "a second reward grants nothing";
 }
+
+TEST_F(UIUpgradePanel, AVideoRewardArrivingAfterTheMainScreenWasLeftGrantsNothing) {
+    Save(5, 10, 0, 0, 0);
+    Open();
+    Click(ui->btnVideoHitPoint);
+    Play(1.0f);
+    engine::Destroy(ui->gameObject());  // the scene reloads while the video plays
+    Play(6.0f);
+    EXPECT_EQ(PlayerPrefsController::LevelHitpoint(), 0);
+    EXPECT_EQ(PlayerPrefsController::Diamond(), 10);
+}
