@@ -8,6 +8,7 @@
 #include "scenes/screens/UiKit.h"
 #include "ui/Setting.h"
 #include "ui/UIController.h"
+#include "ui/motion/BtnClickPlaySound.h"
 #include "ui/motion/UIAnimations.h"
 
 using namespace ScreenKit;
@@ -42,6 +43,7 @@ engine::Animator* BuildSwitchRow(engine::Transform* card, const char* name, cons
     engine::GameObject* track = Element(name, card, kTrackSize, kCentre, {200, y});
     track->AddComponent<engine::Image>()->color = engine::Color::clear();  // the pointer target
     track->AddComponent<engine::Button>()->onClick.AddListener(&setting, press);
+    track->AddComponent<BtnClickPlaySound>();
     Pill(Element("Track", track->transform(), kTrackSize), Colours::kGreen);
     Picture(Element("Knob", track->transform(), {80, 80}), ScreenIcons::Get("disc"));
     return track->AddComponent<engine::Animator>(SwitchController());
