@@ -189,8 +189,10 @@ void UIController::OncompleteRewardVideo(const engine::AdPlacement& /*placement*
         case TypeRewardVideo::x5:
             X5Gems();
             break;
+        case TypeRewardVideo::upgrate:
+            OnCompleteAd();
+            break;
         default:
-            // The upgrade by video belongs to the upgrade panel's rows, which are not built yet.
             break;
     }
 }
