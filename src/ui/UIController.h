@@ -152,4 +152,5 @@ private:
     void ShowNewItem(int completedBefore);
 
     engine::WarnOnce warn_;
+    engine::CoroutineHandle countdown_;  // the free-spin countdown's current tick
 };
