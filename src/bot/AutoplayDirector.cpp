@@ -55,8 +55,15 @@ bool AutoplayDirector::PressWhenSettled(std::string_view button, float now) {
 }
 
 void AutoplayDirector::PressPlay(const GameManager& manager, float now) {
-    if (manager.gameState != GameState::GameReady || !PressWhenSettled("BtnPlay", now)) return;
+    if (manager.gameState != GameState::GameReady) return;
+    if (!AdOnScreen() && rewards_.Step(thumb_, now, kPressDelaySeconds)) {
+        phaseSince_ = now;  // a pause after the reward screens, too
+        return;
+    }
+    for (std::string& win : rewards_.TakeWins()) wonBeforePlay_.push_back(std::move(win));
+    if (!PressWhenSettled("BtnPlay", now)) return;
     current_ = RunSummary{};
+    current_.rewards.swap(wonBeforePlay_);
     current_.run = static_cast<int>(runs_.size()) + 1;
     current_.levelLabel = manager.DataLevel.Level;
     current_.savedLevel = PlayerPrefsController::Level();

@@ -146,7 +146,12 @@ void FortuneWheelController::SpinIt() {
 }
 
 void FortuneWheelController::LengthenWait() {
-    const int wait = PlayerprefSave::TimeSpin();
+    int wait = PlayerprefSave::TimeSpin();
+    if (wait < kFirstWait) {
+        // A missing or broken wait would give a free spin at every visit.
+        engine::Log::Info("FortuneWheel: saved wait {} s is below the first wait; starting from {} s", wait, kFirstWait);
+        wait = kFirstWait;
+    }
     const int count = PlayerprefSave::CountSpin();
     PlayerprefSave::SetTimeSpin(wait + count * static_cast<int>(static_cast<float>(wait) * 0.2f));
     PlayerprefSave::SetCountSpin(count + 1);

@@ -25,6 +25,7 @@ class UIAnimations;
 class FortuneWheelController : public engine::Cloneable<FortuneWheelController, BehaviorController> {
 public:
     static constexpr int kPrizeSlots = 100;
+    static constexpr int kFirstWait = 300;
     static constexpr int kLongestWait = 1600;
     using PrizeTable = std::array<int, kPrizeSlots>;
     // Built before the first wheel's first frame; kept for the app run.

@@ -1,6 +1,6 @@
 // Pictures of the screens as the bot plays through them: the main screen, the level start, the
-// HUD with a gem in flight, the win screen with a new item and with the close-up view, and the
-// loss screen.
+// HUD with a gem in flight, the win screen with a new item and with the close-up view, the loss
+// screen, and the reward screens opened from the main screen as their buttons would.
 //   xvfb-run -a ./build/tools/screen-shots --out docs/screenshots
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
@@ -14,6 +14,7 @@
 #include "platform/window/PngFile.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "rewards/FortuneWheelController.h"
 #include "scenes/GameScenes.h"
 #include "ui/UIController.h"
 
@@ -36,12 +37,17 @@ struct Shot {
     std::string file;
     std::function<bool()> when;  // the moment comes
     float after;                 // seconds after it
+    std::function<void()> open = {};  // run once as the moment comes
 };
 
 bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
 const UIController* Ui() { return UIController::Instance(); }
 bool State(GameState state) { return GameManager::Instance() && GameManager::Instance()->gameState == state; }
 int SavedLevelIs() { return Ui() ? Ui()->Level : 0; }
+FortuneWheelController* WheelOf(const UIController& ui) {
+    engine::GameObject* wheel = ui.fortuneWheel ? ui.fortuneWheel->transform()->Find("Wheel")->gameObject() : nullptr;
+    return wheel ? wheel->GetComponent<FortuneWheelController>() : nullptr;
+}
 
 }  // namespace
 
@@ -83,6 +89,15 @@ int main(int argc, char** argv) {
         {"screen_win_item.png", [] { return Ui() && Shown(Ui()->panelGameWin); }, 0.85f},
         {"screen_win.png", [] { return Ui() && Shown(Ui()->panelGameWin) && SavedLevelIs() == 2; }, 0.85f},
         {"screen_lose.png", [] { return Ui() && Shown(Ui()->panelGameOver); }, 0.85f},
+        {"screen_shop.png", [] { return State(GameState::GameReady) && Ui(); }, 1.5f,
+         [] { UIController::Instance()->ShowShopUI(); }},
+        {"screen_wheel.png", [] { return Ui() != nullptr; }, 1.2f,
+         [] {
+             UIController::Instance()->HideShopUI();
+             UIController::Instance()->ShowFortuneWheelUI();
+         }},
+        {"screen_wheel_spin.png", [] { return Ui() && Shown(Ui()->fortuneWheel) && Ui()->_isSpin; }, 1.2f,
+         [] { WheelOf(*UIController::Instance())->SpinIt(); }},
     };
     size_t next = 0;
     float dueAt = -1.0f;
@@ -91,7 +106,10 @@ int main(int argc, char** argv) {
         if (thirdLevel() && ui && State(GameState::GameStart) && ui->timePlay > 0.2f) ui->timePlay = 0.1f;
         ads.Update(kFrame);
         world.Frame(kFrame);
-        if (dueAt < 0 && shots[next].when()) dueAt = t + shots[next].after;
+        if (dueAt < 0 && shots[next].when()) {
+            dueAt = t + shots[next].after;
+            if (shots[next].open) shots[next].open();
+        }
         if (dueAt < 0 || t < dueAt) continue;
         renderer->DrawScene(world, kWidth, kHeight);
         renderer->DrawUi(BuildUiDrawList(world, kWidth, kHeight));

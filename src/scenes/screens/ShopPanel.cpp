@@ -63,7 +63,7 @@ GameObject* BuildTile(engine::Transform* grid, int index) {
     GameObject* frame = Element("Frame", tile->transform(), face);
     Picture(frame, nullptr, Colours::kShade);
 
-    GameObject* normal = Element("IconDefault", tile->transform(), face);
+    GameObject* normal = Element("ShopTile" + std::to_string(index), tile->transform(), face);
     normal->AddComponent<engine::Image>()->color = engine::Color::clear();  // the tap target
     normal->AddComponent<engine::Button>();
     item->imgIcon1 = Picture(Element("Icon", normal->transform(), face * 0.86f), nullptr);
