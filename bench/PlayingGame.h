@@ -15,10 +15,11 @@ struct PlayingGame {
     static constexpr int kBusiestLevel = 30;  // record index
     static constexpr int kChasers = 3;
 
-    PlayingGame() {
+    // `levels` autoplayed runs, then the app is asked to quit; 0 plays on.
+    explicit PlayingGame(int levels = 0) {
         PlayerPrefsController::SetLevel(kBusiestLevel);
         StartGame(world);
-        StartAutoplay(0, [](const std::string&) {});
+        autoplay = StartAutoplay(levels, [](const std::string&) {});
     }
 
     GameManager* PlayingLevel() const {
@@ -38,4 +39,5 @@ struct PlayingGame {
 
     RunServices services{RunOptions::Seeded(7)};
     engine::World world;
+    AutoplayDirector* autoplay = nullptr;
 };

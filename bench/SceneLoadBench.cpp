@@ -2,11 +2,14 @@
 // once per run by the player's retries and the autoplay bot alike. Headless, no GL.
 //   SceneLoadFirst    the first load in a fresh process: each iteration runs in a child process
 //   SceneLoadReload   loading it again over itself, as a retry does (target: a few ms)
+//   HeadlessStart     a fresh process from its start-up (sounds set going, settings, the world)
+//                     to the end of its first frame, as the app's main() does it headless
 // Both start from the loading scene, whose tables survive into scene 1, and cover tearing down
 // the previous scene, building the new one and its first frame (Awake and Start).
 #include "platform/scene/World.h"
 #include "run/RunServices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/art/GameSounds.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,8 +33,8 @@ namespace {
 constexpr int kLoadingScene = 0;
 constexpr int kGameScene = 1;
 constexpr float kFrame = 1 / 60.0f;
-// Set in a child process of BM_SceneLoadFirst: where it writes the seconds its one load took.
-constexpr char kFirstLoadResultVariable[] = "VAULTER_BENCH_FIRST_LOAD_RESULT";
+// Set in a child process of a cold-start benchmark: where it writes the seconds it measured.
+constexpr char kChildResultVariable[] = "VAULTER_BENCH_CHILD_RESULT";
 
 struct SceneWorld {
     SceneWorld() {
@@ -55,14 +59,14 @@ struct SceneWorld {
     engine::World world;
 };
 
-// Runs this benchmark alone in a fresh copy of this process; the seconds its load took, or a
-// negative number if the child failed.
-double FirstLoadInChildSeconds() {
+// Runs benchmark `name` alone in a fresh copy of this process; the seconds it measured there, or
+// a negative number if the child failed.
+double SecondsInChild(const std::string& name) {
     const std::string binary = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::filesystem::path resultFile =
-        std::filesystem::temp_directory_path() / ("vaulter-first-load-" + std::to_string(getpid()));
-    std::vector<std::string> args{binary, "--benchmark_filter=^BM_SceneLoadFirst/"};
-    std::vector<std::string> variables{std::string(kFirstLoadResultVariable) + "=" + resultFile.string()};
+        std::filesystem::temp_directory_path() / ("vaulter-cold-start-" + std::to_string(getpid()));
+    std::vector<std::string> args{binary, "--benchmark_filter=^" + name + "/"};
+    std::vector<std::string> variables{std::string(kChildResultVariable) + "=" + resultFile.string()};
     for (char** v = environ; *v; ++v) variables.emplace_back(*v);
 
     std::vector<char*> argv;
@@ -88,7 +92,7 @@ double FirstLoadInChildSeconds() {
 }
 
 void BM_SceneLoadFirst(benchmark::State& state) {
-    if (const char* resultFile = std::getenv(kFirstLoadResultVariable)) {
+    if (const char* resultFile = std::getenv(kChildResultVariable)) {
         // In the child: its one cold load is the measurement; the loop is only the library's due.
         SceneWorld scene;
         std::ofstream(resultFile) << scene.LoadGameScene();
@@ -97,7 +101,7 @@ void BM_SceneLoadFirst(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const double seconds = FirstLoadInChildSeconds();
+        const double seconds = SecondsInChild("BM_SceneLoadFirst");
         if (seconds < 0) {
             state.SkipWithError("the child process did not load the scene");
             break;
@@ -106,6 +110,32 @@ void BM_SceneLoadFirst(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SceneLoadFirst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessStart(benchmark::State& state) {
+    if (const char* resultFile = std::getenv(kChildResultVariable)) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::PrepareGameClips();
+        RunServices services;
+        engine::World world;
+        StartGame(world);
+        world.Frame(0.0f);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::ofstream(resultFile) << seconds;
+        for (auto _ : state) {
+        }
+        std::fflush(nullptr);
+        std::_Exit(0);  // what happens after the first frame is not this figure's
+    }
+    for (auto _ : state) {
+        const double seconds = SecondsInChild("BM_HeadlessStart");
+        if (seconds < 0) {
+            state.SkipWithError("the child process did not start");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_HeadlessStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 void BM_SceneLoadReload(benchmark::State& state) {
     SceneWorld scene;

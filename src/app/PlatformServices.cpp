@@ -52,6 +52,6 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     // Headless runs never touch a sound device; sounds still keep their timing.
     services->audio_ = std::make_unique<engine::AudioEngine>(options.headless ? engine::AudioEngine::Output::Silent
                                                                               : engine::AudioEngine::Output::Speakers);
-    for (engine::GameSound sound : engine::kAllGameSounds) engine::GameClip(sound);  // synthesise once, up front
+    engine::PrepareGameClips();
     return services;
 }

@@ -9,6 +9,7 @@
 #include "runners/PlayerController.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -44,7 +45,7 @@ void AutoplayBot::Update() {
     if (!manager || !player || !ShouldSteer(*manager, *player)) {
         finger_.Lift();
         goalObject_ = nullptr;
-        grid_.reset();  // the next level may be on another map
+        plannedAt_ = std::numeric_limits<float>::lowest();  // plan afresh; the grid keeps its moves if the map stays
         return;
     }
     if (PressFailed(*player)) {
@@ -60,7 +61,11 @@ void AutoplayBot::Update() {
             warn_("autoplay: map {} has no play area (no \"boundMove\" volume); the bot steers straight at its goals",
                   manager->idmap + 1);
         }
-        grid_.emplace(map);
+        if (grid_) {
+            grid_->Refresh(map);
+        } else {
+            grid_.emplace(map);
+        }
         plannedAt_ = now;
     }
     // With nothing to run to, keep clear of the edges.

@@ -33,20 +33,41 @@ Bounds Grown(const Bounds& box, float margin) {
     return grown;
 }
 
-// Grows steeply as a chaser comes near, summed over the chasers.
-float ChaserPenalty(const std::vector<Vector3>& chasers, const Vector3& at) {
-    float penalty = 0.0f;
-    for (const Vector3& chaser : chasers) {
-        const float distance = Vector3{chaser.x - at.x, 0.0f, chaser.z - at.z}.magnitude();
-        const float closeness = std::max(0.0f, 1.0f - distance / NavGrid::kChaserReach);
-        penalty += NavGrid::kChaserCost * closeness * closeness;
-    }
-    return penalty;
+// How much a chaser at `distance` adds to a cell: steeply more as it comes near.
+float ChaserPenalty(float distance) {
+    const float closeness = std::max(0.0f, 1.0f - distance / NavGrid::kChaserReach);
+    return NavGrid::kChaserCost * closeness * closeness;
+}
+
+bool SameBoxes(const std::vector<Bounds>& a, const std::vector<Bounds>& b) {
+    return std::ranges::equal(a, b, [](const Bounds& x, const Bounds& y) {
+        return x.center == y.center && x.extents == y.extents;
+    });
 }
 
 }  // namespace
 
 NavGrid::NavGrid(const NavMap& map) {
+    BuildLayout(map);
+    SetPenalties(map);
+    BuildSteps();
+}
+
+void NavGrid::Refresh(const NavMap& map) {
+    if (!SameLayout(map)) {
+        *this = NavGrid(map);
+        return;
+    }
+    SetPenalties(map);
+}
+
+bool NavGrid::SameLayout(const NavMap& map) const {
+    return SameBoxes(map.playArea, layout_.playArea) && SameBoxes(map.walls, layout_.walls) &&
+           SameBoxes(map.blockers, layout_.blockers) && SameBoxes(map.vaults, layout_.vaults);
+}
+
+void NavGrid::BuildLayout(const NavMap& map) {
+    layout_ = NavMap{map.playArea, map.walls, map.blockers, map.vaults, {}, {}};
     if (map.playArea.empty()) return;
     float minX = std::numeric_limits<float>::max(), minZ = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxZ = maxX;
@@ -71,12 +92,6 @@ NavGrid::NavGrid(const NavMap& map) {
             const float x0 = origin_.x + column * kCellSize, z0 = origin_.z + row * kCellSize;
             const float x1 = x0 + kCellSize, z1 = z0 + kCellSize;
             const auto overlapping = [&](const Bounds& box) { return Overlaps(box, x0, z0, x1, z1); };
-            cell.penalty = ChaserPenalty(map.chasers, CenterOf(index));
-            if (std::ranges::any_of(map.hazards, [&](const Bounds& hazard) {
-                    return Overlaps(Grown(hazard, kHazardBerth), x0, z0, x1, z1);
-                })) {
-                cell.penalty += kHazardCost;
-            }
             if (std::ranges::any_of(map.blockers, overlapping)) {
                 cell.kind = Kind::Blocked;
                 continue;
@@ -96,6 +111,45 @@ NavGrid::NavGrid(const NavMap& map) {
             }
             cell.vault = std::ranges::any_of(map.vaults, [&](const Bounds& zone) { return ContainsOnGround(zone, CenterOf(index)); });
         }
+    }
+}
+
+// Only the cells near each chaser and hazard are visited: a map has thousands of cells and the
+// penalties are read again ten times a second. Chasers add up in the order given, then a hazard.
+void NavGrid::SetPenalties(const NavMap& map) {
+    for (Cell& cell : cells_) cell.penalty = 0.0f;
+    if (cells_.empty()) return;
+    // Each cell that might touch [x0, x1] x [z0, z1] and has a penalty at all, with its column and row.
+    const auto forCellsNear = [&](float x0, float z0, float x1, float z1, const auto& visit) {
+        const int c0 = std::max(0, static_cast<int>(std::floor((x0 - origin_.x) / kCellSize)) - 1);
+        const int r0 = std::max(0, static_cast<int>(std::floor((z0 - origin_.z) / kCellSize)) - 1);
+        const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor((x1 - origin_.x) / kCellSize)) + 1);
+        const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor((z1 - origin_.z) / kCellSize)) + 1);
+        for (int row = r0; row <= r1; ++row) {
+            for (int column = c0; column <= c1; ++column) {
+                const int index = row * columns_ + column;
+                if (At(index).kind != Kind::Outside) visit(index, column, row);
+            }
+        }
+    };
+    for (const Vector3& chaser : map.chasers) {
+        forCellsNear(chaser.x - kChaserReach, chaser.z - kChaserReach, chaser.x + kChaserReach, chaser.z + kChaserReach,
+                     [&](int index, int, int) {
+                         const Vector3 at = CenterOf(index);
+                         const float distance = Vector3{chaser.x - at.x, 0.0f, chaser.z - at.z}.magnitude();
+                         if (distance < kChaserReach) cells_[static_cast<size_t>(index)].penalty += ChaserPenalty(distance);
+                     });
+    }
+    std::vector<bool> nearHazard(cells_.size(), false);
+    for (const Bounds& hazard : map.hazards) {
+        const Bounds grown = Grown(hazard, kHazardBerth);
+        forCellsNear(grown.min().x, grown.min().z, grown.max().x, grown.max().z, [&](int index, int column, int row) {
+            const float x0 = origin_.x + column * kCellSize, z0 = origin_.z + row * kCellSize;
+            if (Overlaps(grown, x0, z0, x0 + kCellSize, z0 + kCellSize)) nearHazard[static_cast<size_t>(index)] = true;
+        });
+    }
+    for (size_t index = 0; index < cells_.size(); ++index) {
+        if (nearHazard[index]) cells_[index].penalty += kHazardCost;
     }
 }
 

@@ -3,6 +3,10 @@
 // their tops and down again. The runner cannot stop a jump once it has started, so a jump (off a
 // wall top, or a vault) is only planned where all of its flight stays well inside the play area:
 // a player that leaves the play area is locked where it stands.
+//
+// The moves between cells follow from the layout alone (walls, blockers, vaults, the play area)
+// and are worked out once per layout; chasers and hazards only add costs, which Refresh reads
+// again without rebuilding the moves. PathTo is an A* search over those moves.
 #include "bot/NavMap.h"
 #include "platform/math/Vector.h"
 
@@ -31,6 +35,10 @@ public:
 
     explicit NavGrid(const NavMap& map);
 
+    // Takes the map's chasers and hazards as they are now; the moves are rebuilt only when its
+    // layout differs from the one the grid was built on.
+    void Refresh(const NavMap& map);
+
     // Waypoints on the ground plane from `from` (its height tells a wall top from the ground
     // beside it) toward `to`: the last one is `to`'s cell, or the reachable cell nearest to it.
     // Empty when `from` is not over the grid.
@@ -56,9 +64,18 @@ private:
         bool vault = false;  // in a "jump" zone: running in launches a vault, on the ground or a top
         float penalty = 0.0f;  // seconds added for entering: hazards, chasers
     };
+    // A move to cell `to` for `cost` seconds, plus for a jump the worst penalty of the cells it
+    // flies over: flights_[flightBegin, flightEnd).
     struct Step {
         int to;
         float cost;
+        int flightBegin = 0;
+        int flightEnd = 0;
+    };
+    // The first step from each cell, on the ground and up on a wall top; one extra at the end.
+    struct StepIndex {
+        std::vector<int> ground;
+        std::vector<int> top;
     };
 
     // Where a runner with its feet at `feet` stands: its cell, or the wall-top cell under it
@@ -70,9 +87,18 @@ private:
     std::optional<Standing> StandingAt(const engine::Vector3& feet) const;
     std::optional<int> IndexAt(const engine::Vector3& point) const;
     engine::Vector3 CenterOf(int index) const;
-    // Moves from `from`, which counts as on the ground when `onTheGround`.
-    void StepsFrom(int from, bool onTheGround, std::vector<Step>& steps) const;
-    std::optional<Step> Jump(int from, const engine::Vector3& direction, float extraCost) const;
+    void BuildLayout(const NavMap& map);
+    void SetPenalties(const NavMap& map);
+    bool SameLayout(const NavMap& map) const;
+    // Every cell's moves into steps_, once per layout.
+    void BuildSteps();
+    // Moves from `from`, which counts as on the ground when `onTheGround`, appended to steps_.
+    void AddStepsFrom(int from, bool onTheGround);
+    // Where a jump from cell `from` along `direction` lands; the cells under its flight are added
+    // to `flownOver` when given.
+    std::optional<int> JumpLanding(int from, const engine::Vector3& direction, std::vector<int>* flownOver) const;
+    // A step's cost with the penalties of now.
+    float CostOf(const Step& step) const;
     // Whether a runner that goes on along `direction` comes to no harm, following up to
     // `jumpsLeft` jumps: running on the ground from `at` (in `cell`), running on over the top of
     // wall cell `cell` for `lookAhead`, or jumping from `from`.
@@ -89,4 +115,8 @@ private:
     std::vector<Cell> cells_;
     std::vector<engine::Bounds> playArea_;
     std::vector<engine::Bounds> safeArea_;
+    NavMap layout_;  // what the cells and moves were built from; no chasers or hazards
+    std::vector<Step> steps_;
+    std::vector<int> flights_;
+    StepIndex stepIndex_;
 };

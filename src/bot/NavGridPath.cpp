@@ -18,10 +18,38 @@ constexpr int kAxisMoves = 4;
 
 float ClimbCost(float height) { return std::max(height, 0.0f) / kClimbSpeed + kTopOutSeconds; }
 
+// No move costs less than this per metre between cell centres: a high jump flies about 1.5 m for
+// 0.9 s. As the search's estimate of the cost still to go, it never overestimates.
+constexpr float kFewestSecondsPerMetre = 0.6f;
+
 }  // namespace
 
-void NavGrid::StepsFrom(int from, bool onTheGround, std::vector<Step>& steps) const {
-    steps.clear();
+void NavGrid::BuildSteps() {
+    const size_t count = cells_.size();
+    stepIndex_.ground.assign(count + 1, 0);
+    stepIndex_.top.assign(count + 1, 0);
+    for (size_t index = 0; index < count; ++index) {
+        stepIndex_.ground[index] = static_cast<int>(steps_.size());
+        AddStepsFrom(static_cast<int>(index), true);  // a runner may start anywhere
+    }
+    stepIndex_.ground[count] = static_cast<int>(steps_.size());
+    for (size_t index = 0; index < count; ++index) {
+        stepIndex_.top[index] = static_cast<int>(steps_.size());
+        if (cells_[index].kind == Kind::Wall) AddStepsFrom(static_cast<int>(index), false);
+    }
+    stepIndex_.top[count] = static_cast<int>(steps_.size());
+}
+
+float NavGrid::CostOf(const Step& step) const {
+    float flownOver = 0.0f;  // the worst penalty under a jump's flight
+    for (int i = step.flightBegin; i < step.flightEnd; ++i) {
+        flownOver = std::max(flownOver, At(flights_[static_cast<size_t>(i)]).penalty);
+    }
+    return step.cost + flownOver;
+}
+
+void NavGrid::AddStepsFrom(int from, bool onTheGround) {
+    std::vector<Step>& steps = steps_;
     const Cell& here = At(from);
     const int row = from / columns_, column = from % columns_;
     const auto kindAt = [&](int c, int r) {
@@ -43,8 +71,13 @@ void NavGrid::StepsFrom(int from, bool onTheGround, std::vector<Step>& steps) co
         // A jump from `launch`: a vault as the runner runs into a "jump" zone, on the ground or a
         // top, or the jump down as it runs off a top's edge.
         const auto jumpFrom = [&](int launch) {
-            const std::optional<Step> jump = Jump(launch, direction, length);
-            if (jump && LandingIsSafe(launch, direction, kChainedJumps)) steps.push_back(*jump);
+            const int flightBegin = static_cast<int>(flights_.size());
+            const std::optional<int> landing = JumpLanding(launch, direction, &flights_);
+            if (landing && LandingIsSafe(launch, direction, kChainedJumps)) {
+                steps.push_back({*landing, length + kJumpSeconds, flightBegin, static_cast<int>(flights_.size())});
+            } else {
+                flights_.resize(static_cast<size_t>(flightBegin));
+            }
         };
 
         if (onTheGround) {
@@ -89,20 +122,22 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
     const int goalIndex = *IndexAt(goal);
 
     const size_t count = cells_.size();
+    const Vector3 goalCentre = CenterOf(goalIndex);
+    const auto estimate = [&](int index) { return (CenterOf(index) - goalCentre).magnitude() * kFewestSecondsPerMetre; };
     std::vector<float> cost(count, std::numeric_limits<float>::infinity());
     std::vector<int> previous(count, -1);
-    using Entry = std::pair<float, int>;
+    using Entry = std::pair<float, int>;  // the cost so far plus the estimate, and the cell
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     cost[static_cast<size_t>(start)] = 0.0f;
-    open.push({0.0f, start});
+    open.push({estimate(start), start});
 
     int best = start;
     float bestDistance = (CenterOf(start) - goal).magnitude();
-    std::vector<Step> steps;
     while (!open.empty()) {
-        const auto [spent, index] = open.top();
+        const auto [ranked, index] = open.top();
         open.pop();
-        if (spent > cost[static_cast<size_t>(index)]) continue;
+        const float spent = cost[static_cast<size_t>(index)];
+        if (ranked > spent + estimate(index)) continue;  // reached more cheaply since
         const float distance = (CenterOf(index) - goal).magnitude();
         if (distance < bestDistance) {
             best = index;
@@ -110,13 +145,14 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         }
         if (index == goalIndex) break;
         const bool onTheGround = At(index).kind != Kind::Wall || (index == start && !standing->onTop);
-        StepsFrom(index, onTheGround, steps);
-        for (const Step& step : steps) {
-            const float reached = spent + step.cost + At(step.to).penalty;
+        const std::vector<int>& first = onTheGround ? stepIndex_.ground : stepIndex_.top;
+        for (int s = first[static_cast<size_t>(index)]; s < first[static_cast<size_t>(index) + 1]; ++s) {
+            const Step& step = steps_[static_cast<size_t>(s)];
+            const float reached = spent + CostOf(step) + At(step.to).penalty;
             if (reached < cost[static_cast<size_t>(step.to)]) {
                 cost[static_cast<size_t>(step.to)] = reached;
                 previous[static_cast<size_t>(step.to)] = index;
-                open.push({reached, step.to});
+                open.push({reached + estimate(step.to), step.to});
             }
         }
     }

@@ -63,11 +63,11 @@ bool NavGrid::TopRunIsSafe(int cell, const Vector3& direction, int jumpsLeft, fl
 }
 
 bool NavGrid::LandingIsSafe(int from, const Vector3& direction, int jumpsLeft) const {
-    const std::optional<Step> jump = Jump(from, direction, 0.0f);
-    if (!jump) return false;
+    const std::optional<int> landing = JumpLanding(from, direction, nullptr);
+    if (!landing) return false;
     // Landing against a wall climbs it; landing on the ground runs on.
-    if (At(jump->to).kind == Kind::Wall) return TopRunIsSafe(jump->to, direction, jumpsLeft, kTopOutCarry);
-    return GroundRunIsSafe(CenterOf(jump->to), jump->to, direction, jumpsLeft);
+    if (At(*landing).kind == Kind::Wall) return TopRunIsSafe(*landing, direction, jumpsLeft, kTopOutCarry);
+    return GroundRunIsSafe(CenterOf(*landing), *landing, direction, jumpsLeft);
 }
 
 Vector3 NavGrid::SquaredUp(int from, int wall) const {
@@ -84,19 +84,18 @@ Vector3 NavGrid::SquaredUp(int from, int wall) const {
     return Vector3{static_cast<float>(dc), 0.0f, static_cast<float>(dr)}.normalized();
 }
 
-std::optional<NavGrid::Step> NavGrid::Jump(int from, const Vector3& direction, float extraCost) const {
+std::optional<int> NavGrid::JumpLanding(int from, const Vector3& direction, std::vector<int>* flownOver) const {
     const Vector3 start = CenterOf(from);
     const Vector3 unit = direction.normalized();
     const bool high = At(from).kind == Kind::Wall && At(from).top >= kHighJumpFrom - kSameTop;
     const float carry = high ? kHighJumpCarry : kJumpCarry;
-    float flownOver = 0.0f;  // the worst penalty under the flight
     for (float along = kFlightSample; along <= carry + 1e-4f; along += kFlightSample) {
         const Vector3 point = start + unit * along;
         if (!IsInPlayArea(point)) return std::nullopt;
-        if (const std::optional<int> below = IndexAt(point)) flownOver = std::max(flownOver, At(*below).penalty);
+        const std::optional<int> below = IndexAt(point);
+        if (flownOver && below && (flownOver->empty() || flownOver->back() != *below)) flownOver->push_back(*below);
     }
     const std::optional<int> landing = IndexAt(start + unit * (carry - kLandingShortfall));
     if (!landing || At(*landing).kind == Kind::Blocked) return std::nullopt;
-    return Step{*landing, extraCost + kJumpSeconds + flownOver};
+    return landing;
 }
-

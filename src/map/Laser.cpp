@@ -37,8 +37,15 @@ void Laser::Update() {
     if (!lineRenderer || !lineRenderer->enabled() || !startPoint || !endPoint) return;
     const engine::Vector3 start = startPoint->position();
     const engine::Vector3 end = endPoint->position();
+    // A beam mostly ends on what stops it: a ray a little longer than the beam finds the same
+    // first hit as the full range for a fraction of the broadphase work. Only one that finds
+    // nothing there looks on to kRange.
+    const float beam = engine::Vector3::Distance(start, end) + kBeamSlack;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(start, end - start, kRange, engine::Physics::kDefaultRaycastLayers, &hit)) return;
+    const auto cast = [&](float range) {
+        return engine::Physics::Raycast(start, end - start, range, engine::Physics::kDefaultRaycastLayers, &hit);
+    };
+    if (!(beam < kRange && cast(beam)) && !cast(kRange)) return;
     AimBeam();
     if (hit.collider->CompareTag(kPlayerTag)) HitPlayer(*hit.collider);
 }

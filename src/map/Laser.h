@@ -32,6 +32,7 @@ public:
 private:
     static constexpr int kDamagePerFrame = 2;
     static constexpr float kRange = 100.0f;
+    static constexpr float kBeamSlack = 0.05f;  // past the end point, where it meets its wall
 
     engine::Coroutine Pulse();
     void AimBeam();

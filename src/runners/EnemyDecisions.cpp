@@ -43,6 +43,7 @@ bool IsAvailable(const engine::Ref<engine::GameObject>& holder) {
 }  // namespace
 
 void Enemy::FixedUpdate() {
+    ForgetGroundProbe();
     if (!_isLive) return;
     if (!leoTuong && _isMove && !endLeoTuong && isNearWall()) StartClimb();
     if (objHp && objHp->activeInHierarchy()) LevelHpBar();

@@ -68,6 +68,7 @@ void PlayerController::Steer() {
 }
 
 void PlayerController::FixedUpdate() {
+    ForgetGroundProbe();
     if (!_isLive) return;
     const engine::LayerMask standable = layerGround | layerWall;
 

@@ -36,7 +36,15 @@ bool Runner::ProbeCapsule(const Vector3& to, float radius, engine::LayerMask lay
 bool Runner::IsGrounded(engine::LayerMask layerMask) const {
     if (!capsuleCollider) return false;
     const engine::Bounds box = capsuleCollider->bounds();
-    return ProbeCapsule({box.center.x, box.min().y, box.center.z}, capsuleCollider->radius(), layerMask);
+    const bool stillValid = groundProbe_ && groundProbe_->frame == engine::Time::frameCount &&
+                            groundProbe_->box.center == box.center && groundProbe_->box.extents == box.extents;
+    if (!stillValid) groundProbe_ = GroundProbe{box, engine::Time::frameCount, {}};
+    for (const auto& [mask, grounded] : groundProbe_->answers) {
+        if (mask == layerMask) return grounded;
+    }
+    const bool grounded = ProbeCapsule({box.center.x, box.min().y, box.center.z}, capsuleCollider->radius(), layerMask);
+    groundProbe_->answers.emplace_back(layerMask, grounded);
+    return grounded;
 }
 
 bool Runner::IsGroundedWall() const {

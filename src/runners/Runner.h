@@ -17,7 +17,10 @@
 #include "runners/IAnimation.h"
 #include "runners/StatePlayer.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class GameManager;
 class MapSetup;
@@ -168,6 +171,19 @@ protected:
     // The boost routine's handle; set when a boost first starts, then replaced, never cleared.
     engine::CoroutineHandle boostRoutine_;
 
+    // Every rule of a physics step that asks whether the runner stands on something shares one
+    // probe; call at the start of each step.
+    void ForgetGroundProbe() { groundProbe_.reset(); }
+
 private:
     bool ProbeCapsule(const engine::Vector3& to, float radius, engine::LayerMask layerMask) const;
+
+    // The ground probe's answers for each layer mask asked, with the body where it was. A runner
+    // that has moved since, or a new frame, probes again.
+    struct GroundProbe {
+        engine::Bounds box;
+        int frame = 0;
+        std::vector<std::pair<engine::LayerMask, bool>> answers;
+    };
+    mutable std::optional<GroundProbe> groundProbe_;
 };

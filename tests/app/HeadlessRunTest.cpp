@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,6 +143,30 @@ TEST(HeadlessRun, AutoplayPlaysTheAskedRunsPrintsALineForEachAndExits) {
         EXPECT_NE(run.lines[i].find(" result="), std::string::npos) << run.lines[i];
     }
     fs::remove_all(dir);
+}
+
+// A seed gives one run: two autoplays of the busiest level with the same seed (chasers, pickups,
+// physics and the bot's choices all in play) write the same analytics, event for event.
+TEST(HeadlessRun, TwoSeededAutoplaysWriteIdenticalAnalytics) {
+    constexpr int kBusiestLevel = 30;
+    std::string analytics[2];
+    for (int copy = 0; copy < 2; ++copy) {
+        const fs::path dir = FreshDir("seeded-" + std::to_string(copy));
+        ASSERT_EQ(RunVaulter("--headless --frames 300 --data-dir " + dir.string()), 0);  // the first run's seeding
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &handle), SQLITE_OK);
+        const std::string setLevel = "UPDATE prefs SET value = " + std::to_string(kBusiestLevel) + " WHERE key = 'Level'";
+        sqlite3_exec(handle, setLevel.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(handle);
+        // The first run's analytics are the same by construction; only the autoplay's count.
+        fs::remove(dir / "analytics.jsonl");
+        ASSERT_EQ(RunVaulter("--headless --autoplay --levels 2 --seed 11 --data-dir " + dir.string()), 0);
+        std::ifstream file(dir / "analytics.jsonl");
+        analytics[copy].assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        fs::remove_all(dir);
+    }
+    EXPECT_NE(analytics[0].find("\"level\":30"), std::string::npos) << analytics[0];
+    EXPECT_EQ(analytics[0], analytics[1]);
 }
 
 TEST(HeadlessRun, BadArgumentsExitWithTheDocumentedCodesAndSayWhy) {

@@ -3,6 +3,10 @@
 #include "platform/log/Log.h"
 #include "scenes/art/SoundRecipes.h"
 
+#include <exception>
+#include <future>
+#include <thread>
+
 namespace engine {
 
 namespace {
@@ -39,12 +43,38 @@ AudioClipPtr SynthesizeGameClip(GameSound sound) {
     return std::make_shared<const AudioClip>(std::string(GameSoundName(sound)), kSynthSampleRate, std::move(samples));
 }
 
-const AudioClipPtr& GameClip(GameSound sound) {
-    static const auto clips = [] {
-        std::array<AudioClipPtr, kAllGameSounds.size()> all;
-        for (GameSound s : kAllGameSounds) all[static_cast<size_t>(s)] = SynthesizeGameClip(s);
-        return all;
+namespace {
+using Clips = std::array<AudioClipPtr, kAllGameSounds.size()>;
+
+Clips SynthesizeAll() {
+    Clips all;
+    for (GameSound s : kAllGameSounds) all[static_cast<size_t>(s)] = SynthesizeGameClip(s);
+    return all;
+}
+
+// Synthesis takes longer than a frame: it runs on a worker, started by the first ask. Its state is
+// never freed, so that a process which ends before the worker is done need not wait for it.
+const std::shared_future<Clips>& Synthesis() {
+    static const std::shared_future<Clips>* const synthesis = [] {
+        auto* promise = new std::promise<Clips>();
+        const auto* clips = new std::shared_future<Clips>(promise->get_future().share());
+        std::thread([promise] {
+            try {
+                promise->set_value(SynthesizeAll());
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        }).detach();
+        return clips;
     }();
+    return *synthesis;
+}
+}  // namespace
+
+void PrepareGameClips() { Synthesis(); }
+
+const AudioClipPtr& GameClip(GameSound sound) {
+    const Clips& clips = Synthesis().get();
     const auto index = static_cast<size_t>(sound);
     if (index < clips.size()) return clips[index];
     Log::Info("audio: there is no game sound {}", index);

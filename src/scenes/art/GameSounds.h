@@ -16,7 +16,9 @@ inline constexpr std::array kAllGameSounds = {
 
 std::string_view GameSoundName(GameSound sound);
 
-// The shared clip, made with all the others on the first call (do that at start-up).
+// Starts synthesising every clip on a worker thread; call at start-up, off the first frame's path.
+void PrepareGameClips();
+// The shared clip; waits for the synthesis (starting it if PrepareGameClips was not called).
 const AudioClipPtr& GameClip(GameSound sound);
 
 // A freshly synthesised clip; every call gives the same samples.

@@ -22,11 +22,15 @@ bool QueryFilter::Accepts(const Collider* collider) const {
 }
 
 namespace {
-// A lone collider can be judged from its object; a body's parts only one by one.
+// A lone collider is judged from its object. A body is looked at closer only when one of its
+// parts would pass: the narrowphase against a body (another runner, the prober's own) is the
+// dearest part of a query, and its hits on parts that fail would be dropped anyway.
 bool MayAccept(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
     const PhysicsActor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (!actor) return false;
-    return actor->body() == actor || filter.Accepts(actor->ColliderAt(-1));
+    const BodySlot* body = actor->body();
+    if (body != actor) return filter.Accepts(actor->ColliderAt(-1));
+    return std::ranges::any_of(body->parts, [&](const ColliderSlot* part) { return part && filter.Accepts(part->collider); });
 }
 
 struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
