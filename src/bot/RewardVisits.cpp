@@ -2,6 +2,7 @@
 
 #include "data/PlayerPrefsController.h"
 #include "data/PlayerprefSave.h"
+#include "rewards/DailogDailyReward.h"
 #include "rewards/FortuneWheelController.h"
 #include "ui/UIController.h"
 
@@ -18,7 +19,28 @@ FortuneWheelController* WheelOf(const UIController& ui) {
 
 }  // namespace
 
-bool RewardVisits::Step(ScreenTaps& thumb, float now, float pressDelay) { return StepWheel(thumb, now, pressDelay); }
+bool RewardVisits::Step(ScreenTaps& thumb, float now, float pressDelay) {
+    return StepDaily(thumb, now, pressDelay) || StepWheel(thumb, now, pressDelay);
+}
+
+bool RewardVisits::StepDaily(ScreenTaps& thumb, float now, float pressDelay) {
+    UIController* ui = UIController::Instance();
+    if (!ui || !Shown(ui->dailyRewardUI)) {
+        NoteDailyGift();  // the dialog closed on its claim: nothing else has paid out since
+        dailySince_ = now;
+        return false;
+    }
+    const DailogDailyReward* gift = ui->dailyRewardUI->transform()->parent()->gameObject()->GetComponent<DailogDailyReward>();
+    if (!gift || gift->checkClose) return true;  // claimed: it closes by itself
+    if (now - dailySince_ < pressDelay) return true;
+    const int diamonds = PlayerPrefsController::Diamond();
+    const int costume = PlayerprefSave::CurrentCostume();
+    if (!thumb.Tap("BtnClaimDaily")) return true;
+    dailyPending_ = true;
+    dailyDiamonds_ = diamonds;
+    dailyCostume_ = costume;
+    return true;
+}
 
 bool RewardVisits::StepWheel(ScreenTaps& thumb, float now, float pressDelay) {
     UIController* ui = UIController::Instance();
@@ -94,6 +116,17 @@ void RewardVisits::NoteWheelPrize(const FortuneWheelController& wheel) {
         default:
             wins_.push_back("wheel:nothing");
             break;
+    }
+}
+
+void RewardVisits::NoteDailyGift() {
+    if (!dailyPending_) return;
+    dailyPending_ = false;
+    const int gems = PlayerPrefsController::Diamond() - dailyDiamonds_;
+    if (PlayerprefSave::CurrentCostume() != dailyCostume_) {
+        wins_.push_back("daily:costume" + std::to_string(PlayerprefSave::CurrentCostume()));
+    } else {
+        wins_.push_back("daily:gems+" + std::to_string(gems));
     }
 }
 

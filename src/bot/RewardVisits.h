@@ -1,6 +1,7 @@
 #pragma once
-// The bot's round of the reward screens on the main screen, before it presses play: when a wheel
-// spin is free it opens the wheel, spins, waits for the prize and closes the wheel. It never asks
+// The bot's round of the reward screens on the main screen, before it presses play: it claims the
+// daily gift when the dialog shows; when a wheel spin is free it opens the wheel, spins, waits for
+// the prize and closes the wheel. It never asks
 // for a video here. What it won is kept as short "screen:prize" notes for the run's summary.
 #include "bot/ScreenTaps.h"
 
@@ -18,7 +19,9 @@ public:
     std::vector<std::string> TakeWins();
 
 private:
+    bool StepDaily(ScreenTaps& thumb, float now, float pressDelay);
     bool StepWheel(ScreenTaps& thumb, float now, float pressDelay);
+    void NoteDailyGift();
     void NoteWheelPrize(const FortuneWheelController& wheel);
 
     enum class Wheel { Closed, Open, Spinning };
@@ -28,5 +31,9 @@ private:
     bool spun_ = false;  // this round's spin is over (a spin-again prize gives one more)
     engine::Ref<UIController> visited_;  // the main screen whose round is done  // the wheel was seen turning since the spin was tapped
     int diamondsBefore_ = 0;
+    float dailySince_ = 0.0f;
+    bool dailyPending_ = false;  // a claim was tapped; noted as the dialog closes
+    int dailyDiamonds_ = 0;
+    int dailyCostume_ = 0;
     std::vector<std::string> wins_;
 };

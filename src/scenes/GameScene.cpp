@@ -88,6 +88,7 @@ void BuildRewardScreens(UIController& ui, PlayerController& player, const DataCh
                               player.basePlayer};
     BuildShopPanel(ui, preview, catalogue);
     BuildWheelPanel(ui, catalogue);
+    BuildDailyPanel(ui, *catalogue);
 }
 
 void BuildGameScene(const std::filesystem::path& mapsDir) {

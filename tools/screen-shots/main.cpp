@@ -98,6 +98,11 @@ int main(int argc, char** argv) {
          }},
         {"screen_wheel_spin.png", [] { return Ui() && Shown(Ui()->fortuneWheel) && Ui()->_isSpin; }, 1.2f,
          [] { WheelOf(*UIController::Instance())->SpinIt(); }},
+        {"screen_daily.png", [] { return Ui() && !WheelOf(*Ui())->spinning; }, 1.0f,
+         [] {
+             UIController::Instance()->HideFortuneWheelUI();
+             UIController::Instance()->ShowDailyRewardUI();
+         }},
     };
     size_t next = 0;
     float dueAt = -1.0f;

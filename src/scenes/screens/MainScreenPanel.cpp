@@ -72,6 +72,13 @@ void BuildWheelButton(UIController& ui, engine::Transform* panel) {
                                Colours::kGold);
 }
 
+// Opens the daily gift again: today's tile, or the claimed days once today's gift is taken.
+void BuildDailyButton(UIController& ui, engine::Transform* panel) {
+    engine::Button* daily = BuildRoundButton(panel, "BtnDaily", kTopRight, {-kSideInset, -kShopBelowTop - 270},
+                                             Colours::kRed, "gift", "GIFT");
+    daily->onClick.AddListener(&ui, &UIController::ShowDailyRewardUI);
+}
+
 }  // namespace
 
 void BuildMainScreenPanel(UIController& ui, engine::Transform* mainCanvas) {
@@ -82,4 +89,5 @@ void BuildMainScreenPanel(UIController& ui, engine::Transform* mainCanvas) {
                       BuildPlayButton(ui, panel->transform())};
     BuildShopButton(ui, panel->transform());
     BuildWheelButton(ui, panel->transform());
+    BuildDailyButton(ui, panel->transform());
 }

@@ -34,6 +34,7 @@ struct ShopPreview {
 };
 void BuildShopPanel(UIController& ui, const ShopPreview& preview, DataCharacterPtr catalogue);
 void BuildWheelPanel(UIController& ui, DataCharacterPtr catalogue);
+void BuildDailyPanel(UIController& ui, const DataCharacter& catalogue);
 // The flying gem and the short message.
 void BuildScreenTemplates(UIController& ui, engine::Canvas& mainCanvas);
 
