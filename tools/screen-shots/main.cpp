@@ -96,9 +96,13 @@ int main(int argc, char** argv) {
              UIController::Instance()->HideShopUI();
              UIController::Instance()->ShowFortuneWheelUI();
          }},
-        {"screen_wheel_spin.png", [] { return Ui() && Shown(Ui()->fortuneWheel) && Ui()->_isSpin; }, 1.2f,
-         [] { WheelOf(*UIController::Instance())->SpinIt(); }},
-        {"screen_daily.png", [] { return Ui() && !WheelOf(*Ui())->spinning; }, 1.0f,
+        {"screen_wheel_spin.png", [] { return Ui() && Shown(Ui()->fortuneWheel); }, 1.2f,
+         [] {
+             UIController::Instance()->ClearSpinTimer();  // the bot took the first free spin already
+             WheelOf(*UIController::Instance())->SpinIt();
+         }},
+        // Before the bot's thumb claims it.
+        {"screen_daily.png", [] { return Ui() && !WheelOf(*Ui())->spinning && State(GameState::GameReady); }, 0.6f,
          [] {
              UIController::Instance()->HideFortuneWheelUI();
              UIController::Instance()->ShowDailyRewardUI();
