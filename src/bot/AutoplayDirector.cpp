@@ -101,9 +101,18 @@ bool AutoplayDirector::BuyCheapestUpgrade(float now) {
 
 void AutoplayDirector::PressPlay(const GameManager& manager, float now) {
     if (manager.gameState != GameState::GameReady) return;
-    if (DoTutorialStep(now) || BuyCheapestUpgrade(now)) return;
+    // A tutorial step's veil takes every other tap, so a step that shows goes first; the daily
+    // gift's dialog comes before any step (the step waits for it to close).
+    if (DoTutorialStep(now)) return;
+    if (!AdOnScreen() && rewards_.Step(thumb_, now, kPressDelaySeconds)) {
+        phaseSince_ = now;  // a pause after the reward screens, too
+        return;
+    }
+    for (std::string& win : rewards_.TakeWins()) wonBeforePlay_.push_back(std::move(win));
+    if (BuyCheapestUpgrade(now)) return;
     if (!PressWhenSettled("BtnPlay", now)) return;
     current_ = RunSummary{};
+    current_.rewards.swap(wonBeforePlay_);
     current_.run = static_cast<int>(runs_.size()) + 1;
     current_.levelLabel = manager.DataLevel.Level;
     current_.savedLevel = PlayerPrefsController::Level();

@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/scene/World.h"
 #include "runners/Enemy.h"
+#include "runners/PlayerController.h"
 #include "scenes/Backdrop.h"
 #include "scenes/CostumeCatalogue.h"
 #include "scenes/ThemeTextures.h"
@@ -86,6 +87,15 @@ void BuildScreens(UIController& ui, TutorialManager& tutorial, Setting& setting,
 
 std::filesystem::path ShippedMapsDir() { return std::filesystem::path(VAULTER_ASSET_DIR) / "maps"; }
 
+// The reward screens dress and pose the player's own model as their preview.
+void BuildRewardScreens(UIController& ui, PlayerController& player, const DataCharacterPtr& catalogue) {
+    const ShopPreview preview{player.gameManager->skinnedMeshPlayer, player.gameManager->baseCharacter, player.anim,
+                              player.basePlayer};
+    BuildShopPanel(ui, preview, catalogue);
+    BuildWheelPanel(ui, catalogue);
+    BuildDailyPanel(ui, *catalogue);
+}
+
 void BuildGameScene(const std::filesystem::path& mapsDir) {
     GameLayers::Register();
     BuildLighting();
@@ -113,6 +123,7 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     GameObject* ghost = BuildGhostTemplate(catalogue, Art::RunnerController());
     GameObject* player = BuildPlayer(*manager, {ghost, hud.joystick, hud.mainUICanvas});
     BuildCamera(*manager, player);
+    BuildRewardScreens(*ui, *player->GetComponent<PlayerController>(), catalogue);
 
     GameObject* enemyTemplate = BuildEnemyTemplate(ghost);
     manager->pr_Enemy = enemyTemplate;

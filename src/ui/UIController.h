@@ -188,4 +188,5 @@ private:
 
     engine::WarnOnce warn_;
     bool upgradeVideoPending_ = false;  // a rewarded video grants one level, once
+    engine::CoroutineHandle countdown_;  // the free-spin countdown's current tick
 };

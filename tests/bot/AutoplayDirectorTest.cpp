@@ -2,7 +2,9 @@
 // five-fold video and one continue per attempt when videos are granted, waits for ads, and
 // advances through the levels without reloading anything itself.
 #include "bot/Autoplay.h"
+#include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
+#include "data/PlayerprefSave.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
@@ -117,6 +119,10 @@ TEST_F(AutoplayDirectorTest, OnTheMainScreenItDoesTheTutorialAndBuysOnlyWhatItsG
     PlayerPrefsController::setFirtApp(1);
     PlayerPrefsController::SetLevel(2);
     PlayerPrefsController::SetDiamond(3 * 210 + 150);
+    // Today's gift taken and the wheel's wait just started: only the tutorial and the upgrade pay.
+    PlayerprefSave::SetDayOfYear(Device::Now().DayOfYear());
+    PlayerprefSave::SetTimeSpin(300);
+    PlayerprefSave::SetTimeStartSpin(Utils::timeNow());
     Start(1);
     bool tookVideo = false;
     RunUntil([] { return GameManager::Instance() && GameManager::Instance()->gameState == GameState::GameStart; },

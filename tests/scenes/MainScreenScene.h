@@ -3,6 +3,8 @@
 // frames run as the front ends run them (the ad network first), and taps go through the real
 // pointer path.
 #include "data/PlayerPrefsController.h"
+#include "data/PlayerprefSave.h"
+#include "platform/device/Device.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/audio/AudioEngine.h"
 #include "scenes/GameScenes.h"
@@ -15,9 +17,11 @@ protected:
 
     MainScreenScene() : SceneTest({}, 1 / 60.0f) {}
 
-    // Saved progress, then the game from its loading scene to the main screen.
+    // Saved progress, then the game from its loading scene to the main screen. Today's daily gift
+    // counts as claimed, so its dialog neither covers the screen nor holds a tutorial step back.
     void Launch(int completedLevels, int gems) {
         PlayerPrefsController::setFirtApp(1);
+        PlayerprefSave::SetDayOfYear(engine::Device::Now().DayOfYear());
         PlayerPrefsController::SetLevel(completedLevels);
         PlayerPrefsController::SetDiamond(gems - PlayerPrefsController::Diamond());
         StartGame(world);

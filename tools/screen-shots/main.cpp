@@ -1,7 +1,8 @@
 // Pictures of the screens as the bot plays through them: the main screen, the level start, the
 // HUD with a gem in flight, the win screen with a new item and with the close-up view, a tutorial
 // step, the loss screen, the upgrade panel and the settings panel (which the bot never opens: it is
-// opened here for the picture and closed after it).
+// opened here for the picture and closed after it), and the reward screens opened from the main
+// screen as their buttons would.
 //   xvfb-run -a ./build/tools/screen-shots --out docs/screenshots
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
@@ -9,13 +10,13 @@
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/PngFile.h"
-#include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "rewards/FortuneWheelController.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 #include "ui/Setting.h"
 #include "ui/TutorialManager.h"
@@ -40,6 +41,7 @@ struct Shot {
     std::string file;
     std::function<bool()> when;  // the moment comes
     float after;                 // seconds after it
+    std::function<void()> open = {};     // run once as the moment comes
     std::function<void()> then = [] {};  // once the picture is taken
 };
 
@@ -65,6 +67,10 @@ Setting* Settings(World& world) {
     GameObject* object = world.Find("Setting");
     return object ? object->GetComponent<Setting>() : nullptr;
 }
+FortuneWheelController* WheelOf(const UIController& ui) {
+    engine::GameObject* wheel = ui.fortuneWheel ? ui.fortuneWheel->transform()->Find("Wheel")->gameObject() : nullptr;
+    return wheel ? wheel->GetComponent<FortuneWheelController>() : nullptr;
+}
 
 }  // namespace
 
@@ -82,15 +88,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screen-shots: %s\n", error.c_str());
         return 4;
     }
-    Screen::width = kWidth;
-    Screen::height = kHeight;
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
-    RemoteConfig::Instance().Reset();
-    Random::Seed(1);
+    RunOptions run = RunOptions::Seeded(1);
+    run.screenWidth = kWidth;
+    run.screenHeight = kHeight;
     // No fill: no ad covers the screens, and the bot takes no video.
-    AdSdk ads(AdSdkConfig{AdFill::None});
-    AdSdk::Install(&ads);
+    run.adFill = AdFill::None;
+    RunServices services(std::move(run));
+    AdSdk& ads = services.ads();
 
     World world;
     UiSystem::For(world).SetScreenSize(kWidth, kHeight);
@@ -114,9 +118,27 @@ int main(int argc, char** argv) {
              if (Setting* setting = Settings(world)) setting->OpenUiSetting();
              return true;
          },
-         1.2f,
+         1.2f, {},
          [&world] {
              if (Setting* setting = Settings(world)) setting->CloseUiSetting();
+         }},
+        {"screen_shop.png", [] { return State(GameState::GameReady) && Ui(); }, 1.5f,
+         [] { UIController::Instance()->ShowShopUI(); }},
+        {"screen_wheel.png", [] { return Ui() != nullptr; }, 1.2f,
+         [] {
+             UIController::Instance()->HideShopUI();
+             UIController::Instance()->ShowFortuneWheelUI();
+         }},
+        {"screen_wheel_spin.png", [] { return Ui() && Shown(Ui()->fortuneWheel); }, 1.2f,
+         [] {
+             UIController::Instance()->ClearSpinTimer();  // the bot took the first free spin already
+             WheelOf(*UIController::Instance())->SpinIt();
+         }},
+        // Before the bot's thumb claims it.
+        {"screen_daily.png", [] { return Ui() && !WheelOf(*Ui())->spinning && State(GameState::GameReady); }, 0.6f,
+         [] {
+             UIController::Instance()->HideFortuneWheelUI();
+             UIController::Instance()->ShowDailyRewardUI();
          }},
     };
     size_t next = 0;
@@ -126,7 +148,10 @@ int main(int argc, char** argv) {
         if (thirdLevel() && ui && State(GameState::GameStart) && ui->timePlay > 0.2f) ui->timePlay = 0.1f;
         ads.Update(kFrame);
         world.Frame(kFrame);
-        if (dueAt < 0 && shots[next].when()) dueAt = t + shots[next].after;
+        if (dueAt < 0 && shots[next].when()) {
+            dueAt = t + shots[next].after;
+            if (shots[next].open) shots[next].open();
+        }
         if (dueAt < 0 || t < dueAt) continue;
         renderer->DrawScene(world, kWidth, kHeight);
         renderer->DrawUi(BuildUiDrawList(world, kWidth, kHeight));
@@ -140,7 +165,6 @@ int main(int argc, char** argv) {
         ++next;
         dueAt = -1.0f;
     }
-    PlayerPrefs::Use(nullptr);
     if (next < shots.size()) {
         std::fprintf(stderr, "screen-shots: %s never came\n", shots[next].file.c_str());
         return 1;

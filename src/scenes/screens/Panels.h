@@ -2,6 +2,9 @@
 // The game scene's screens, one builder per panel. Each fills the UIController fields its widgets
 // stand for (they are the controller's scene data) and binds its buttons to the controller.
 #include "platform/scene/Transform.h"
+#include "data/DataCharacter.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Renderers.h"
 #include "platform/ui/Canvas.h"
 
 class UIController;
@@ -11,6 +14,8 @@ class Setting;
 
 // Sorting orders of the screens' own canvases, over the main canvas (0).
 inline constexpr int kStartSceneOrder = 5;
+inline constexpr int kShopOrder = 7;
+inline constexpr int kRewardDialogOrder = 8;  // the wheel, the daily gift
 inline constexpr int kEndScreensOrder = 10;
 inline constexpr int kMessageOrder = 20;
 
@@ -30,6 +35,16 @@ void BuildStartScene(UIController& ui);
 void BuildEndScreens(UIController& ui);
 void BuildWinPanel(UIController& ui, engine::Transform* endScreens);
 void BuildLosePanel(UIController& ui, engine::Transform* endScreens);
+// The player's model, which the shop turns and dresses as its preview.
+struct ShopPreview {
+    engine::Ref<engine::SkinnedMeshRenderer> costume;
+    engine::Ref<engine::GameObject> baseBody;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Transform> model;
+};
+void BuildShopPanel(UIController& ui, const ShopPreview& preview, DataCharacterPtr catalogue);
+void BuildWheelPanel(UIController& ui, DataCharacterPtr catalogue);
+void BuildDailyPanel(UIController& ui, const DataCharacter& catalogue);
 // The flying gem and the short message.
 void BuildScreenTemplates(UIController& ui, engine::Canvas& mainCanvas);
 
