@@ -1,6 +1,7 @@
 #pragma once
 // One line per autoplayed level run, for people and scripts alike: key=value fields.
 #include <string>
+#include <vector>
 
 struct RunSummary {
     int run = 0;          // 1 for the first run of the process
@@ -14,8 +15,15 @@ struct RunSummary {
     int secondsLeft = 0;  // whole seconds on the level timer
     bool x5 = false;      // the win's five-fold video was asked for
     int continues = 0;    // times the attempt was continued by video
+    // The saved upgrade levels the run was played with: hit points, damage, booster.
+    int upgradeHitpoint = 0;
+    int upgradeDamage = 0;
+    int upgradeBooster = 0;
+    std::vector<std::string> rewards;  // won on the reward screens before the run ("wheel:gems+50")
 };
 
 // "run=1 level=1 saved_level=0 map=1 mission=Collect result=win gems=3 seconds_left=41 x5=yes
-// continues=0"; a loss adds its reason after the result ("result=lose reason=time_up").
+// continues=0 upgrades=1/0/2" (hit points/damage/booster levels); a loss adds its reason after the
+// result ("result=lose reason=time_up"), and rewards won before the run follow at the end
+// ("won=wheel:gems+50,wheel:upgrade").
 std::string FormatRunSummary(const RunSummary& summary);

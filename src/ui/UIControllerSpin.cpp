@@ -23,7 +23,9 @@ void UIController::LoadSpin() {
     // A start stamp later than now (the clock fell back at new year) counts as run out.
     timeNextSpin = elapsed >= 0 ? PlayerprefSave::TimeSpin() - elapsed : 0;
     ChangePosTxtSpinUI(false);
-    StartCoroutine(CountDownSpin());
+    // A spin restarts the countdown: the one running stops, so the seconds tick once.
+    StopCoroutine(countdown_);
+    countdown_ = StartCoroutine(CountDownSpin());
 }
 
 engine::Coroutine UIController::CountDownSpin() {
@@ -42,7 +44,7 @@ engine::Coroutine UIController::CountDownSpin() {
         ClearSpinTimer();
         ChangePosTxtSpinUI(true);
     } else {
-        StartCoroutine(CountDownSpin());
+        countdown_ = StartCoroutine(CountDownSpin());
     }
 }
 

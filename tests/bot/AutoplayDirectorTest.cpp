@@ -2,7 +2,9 @@
 // five-fold video and one continue per attempt when videos are granted, waits for ads, and
 // advances through the levels without reloading anything itself.
 #include "bot/Autoplay.h"
+#include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
+#include "data/PlayerprefSave.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
@@ -110,4 +112,28 @@ TEST_F(AutoplayWithoutVideos, ALossIsRetriedAndTheRetryReplaysTheSameLevel) {
         EXPECT_EQ(run.continues, 0) << "no video, no continue";
         EXPECT_EQ(run.savedLevel, 0);
     }
+}
+
+TEST_F(AutoplayDirectorTest, OnTheMainScreenItDoesTheTutorialAndBuysOnlyWhatItsGemsCover) {
+    // Level 3 with every step pending and, after them, gems for exactly one second-level upgrade.
+    PlayerPrefsController::setFirtApp(1);
+    PlayerPrefsController::SetLevel(2);
+    PlayerPrefsController::SetDiamond(3 * 210 + 150);
+    // Today's gift taken and the wheel's wait just started: only the tutorial and the upgrade pay.
+    PlayerprefSave::SetDayOfYear(Device::Now().DayOfYear());
+    PlayerprefSave::SetTimeSpin(300);
+    PlayerprefSave::SetTimeStartSpin(Utils::timeNow());
+    Start(1);
+    bool tookVideo = false;
+    RunUntil([] { return GameManager::Instance() && GameManager::Instance()->gameState == GameState::GameStart; },
+             [&] {
+                 const UIController* ui = UIController::Instance();
+                 tookVideo = tookVideo || (ui && ui->typeReward == TypeRewardVideo::upgrate);
+             });
+    EXPECT_EQ(PlayerPrefs::GetInt("tutorialStep"), 3);
+    EXPECT_EQ(PlayerPrefsController::LevelHitpoint() + PlayerPrefsController::LevelDamage() +
+                  PlayerPrefsController::LevelBooster(),
+              4) << "three tutorial steps and one purchase";
+    EXPECT_EQ(PlayerPrefsController::Diamond(), 0);
+    EXPECT_FALSE(tookVideo) << "never an upgrade by video";
 }

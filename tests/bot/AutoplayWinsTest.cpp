@@ -1,7 +1,9 @@
 // The bot plays the shipped game scene headless, from the loading scene to the level's end: it
 // wins a gem level of the default table on every map, and a hunt.
 #include "bot/Autoplay.h"
+#include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
+#include "data/PlayerprefSave.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
@@ -19,7 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-// Loading scene, menu, start sequence, the longest level time, end screen, with room to spare.
+// Loading scene, menu (tutorial steps), start sequence, the longest level time, end screen, with
+// room to spare.
 constexpr int kFrameLimit = static_cast<int>(150.0f / kFrameSeconds);
 
 // The stats of the first rows of the default upgrade table, as the upgrade panel stores them.
@@ -37,6 +40,10 @@ std::optional<RunSummary> PlayOneRun(int levelIndex) {
     PlayerPrefsController::SetLevel(levelIndex);
     PlayerPrefsController::SetHPPlayer(kFirstRowHitPoints);
     PlayerPrefsController::SetDamagePlayer(kFirstRowDamage);
+    // Today's gift taken and the wheel's wait just started: the reward screens stay closed.
+    PlayerprefSave::SetDayOfYear(Device::Now().DayOfYear());
+    PlayerprefSave::SetTimeSpin(300);
+    PlayerprefSave::SetTimeStartSpin(Utils::timeNow());
     World world;
     StartGame(world);
     const AutoplayDirector* director = StartAutoplay(1, {});

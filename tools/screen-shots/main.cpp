@@ -1,20 +1,25 @@
 // Pictures of the screens as the bot plays through them: the main screen, the level start, the
-// HUD with a gem in flight, the win screen with a new item and with the close-up view, and the
-// loss screen.
+// HUD with a gem in flight, the win screen with a new item and with the close-up view, a tutorial
+// step, the loss screen, the upgrade panel and the settings panel (which the bot never opens: it is
+// opened here for the picture and closed after it), and the reward screens opened from the main
+// screen as their buttons would.
 //   xvfb-run -a ./build/tools/screen-shots --out docs/screenshots
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
+#include "data/SaveKeys.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/PngFile.h"
-#include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "rewards/FortuneWheelController.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
+#include "ui/Setting.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 
 #include <CLI/CLI.hpp>
@@ -36,12 +41,36 @@ struct Shot {
     std::string file;
     std::function<bool()> when;  // the moment comes
     float after;                 // seconds after it
+    std::function<void()> open = {};     // run once as the moment comes
+    std::function<void()> then = [] {};  // once the picture is taken
 };
 
 bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
 const UIController* Ui() { return UIController::Instance(); }
 bool State(GameState state) { return GameManager::Instance() && GameManager::Instance()->gameState == state; }
 int SavedLevelIs() { return Ui() ? Ui()->Level : 0; }
+bool TutorialShows() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial && (Shown(tutorial->tutorialHP) || Shown(tutorial->tutorialBooster));
+}
+// A main screen of the lost third level, after its tutorial, other than the one of the last call
+// that held.
+bool AnotherRetryScreen() {
+    static const GameManager* last = nullptr;
+    const GameManager* now = GameManager::Instance();
+    if (!now || now == last || !State(GameState::GameReady) || SavedLevelIs() != 3) return false;
+    if (PlayerPrefs::GetInt(SaveKeys::TutorialStep) < 3) return false;
+    last = now;
+    return true;
+}
+Setting* Settings(World& world) {
+    GameObject* object = world.Find("Setting");
+    return object ? object->GetComponent<Setting>() : nullptr;
+}
+FortuneWheelController* WheelOf(const UIController& ui) {
+    engine::GameObject* wheel = ui.fortuneWheel ? ui.fortuneWheel->transform()->Find("Wheel")->gameObject() : nullptr;
+    return wheel ? wheel->GetComponent<FortuneWheelController>() : nullptr;
+}
 
 }  // namespace
 
@@ -59,15 +88,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screen-shots: %s\n", error.c_str());
         return 4;
     }
-    Screen::width = kWidth;
-    Screen::height = kHeight;
-    auto store = MakeMemorySettingsStore();
-    PlayerPrefs::Use(store.get());
-    RemoteConfig::Instance().Reset();
-    Random::Seed(1);
+    RunOptions run = RunOptions::Seeded(1);
+    run.screenWidth = kWidth;
+    run.screenHeight = kHeight;
     // No fill: no ad covers the screens, and the bot takes no video.
-    AdSdk ads(AdSdkConfig{AdFill::None});
-    AdSdk::Install(&ads);
+    run.adFill = AdFill::None;
+    RunServices services(std::move(run));
+    AdSdk& ads = services.ads();
 
     World world;
     UiSystem::For(world).SetScreenSize(kWidth, kHeight);
@@ -81,8 +108,38 @@ int main(int argc, char** argv) {
         {"screen_start.png", [] { return Ui() && Shown(Ui()->startScene); }, 1.6f},
         {"screen_hud.png", [] { return Utils::DiamondGameplay >= 1; }, 0.45f},
         {"screen_win_item.png", [] { return Ui() && Shown(Ui()->panelGameWin); }, 0.85f},
+        {"screen_tutorial.png", TutorialShows, 0.95f},
         {"screen_win.png", [] { return Ui() && Shown(Ui()->panelGameWin) && SavedLevelIs() == 2; }, 0.85f},
         {"screen_lose.png", [] { return Ui() && Shown(Ui()->panelGameOver); }, 0.85f},
+        {"screen_upgrades.png", AnotherRetryScreen, 0.9f},
+        {"screen_settings.png",
+         [&world] {
+             if (!AnotherRetryScreen()) return false;
+             if (Setting* setting = Settings(world)) setting->OpenUiSetting();
+             return true;
+         },
+         1.2f, {},
+         [&world] {
+             if (Setting* setting = Settings(world)) setting->CloseUiSetting();
+         }},
+        {"screen_shop.png", [] { return State(GameState::GameReady) && Ui(); }, 1.5f,
+         [] { UIController::Instance()->ShowShopUI(); }},
+        {"screen_wheel.png", [] { return Ui() != nullptr; }, 1.2f,
+         [] {
+             UIController::Instance()->HideShopUI();
+             UIController::Instance()->ShowFortuneWheelUI();
+         }},
+        {"screen_wheel_spin.png", [] { return Ui() && Shown(Ui()->fortuneWheel); }, 1.2f,
+         [] {
+             UIController::Instance()->ClearSpinTimer();  // the bot took the first free spin already
+             WheelOf(*UIController::Instance())->SpinIt();
+         }},
+        // Before the bot's thumb claims it.
+        {"screen_daily.png", [] { return Ui() && !WheelOf(*Ui())->spinning && State(GameState::GameReady); }, 0.6f,
+         [] {
+             UIController::Instance()->HideFortuneWheelUI();
+             UIController::Instance()->ShowDailyRewardUI();
+         }},
     };
     size_t next = 0;
     float dueAt = -1.0f;
@@ -91,7 +148,10 @@ int main(int argc, char** argv) {
         if (thirdLevel() && ui && State(GameState::GameStart) && ui->timePlay > 0.2f) ui->timePlay = 0.1f;
         ads.Update(kFrame);
         world.Frame(kFrame);
-        if (dueAt < 0 && shots[next].when()) dueAt = t + shots[next].after;
+        if (dueAt < 0 && shots[next].when()) {
+            dueAt = t + shots[next].after;
+            if (shots[next].open) shots[next].open();
+        }
         if (dueAt < 0 || t < dueAt) continue;
         renderer->DrawScene(world, kWidth, kHeight);
         renderer->DrawUi(BuildUiDrawList(world, kWidth, kHeight));
@@ -101,10 +161,10 @@ int main(int argc, char** argv) {
             return 5;
         }
         std::printf("%s\n", path.c_str());
+        shots[next].then();
         ++next;
         dueAt = -1.0f;
     }
-    PlayerPrefs::Use(nullptr);
     if (next < shots.size()) {
         std::fprintf(stderr, "screen-shots: %s never came\n", shots[next].file.c_str());
         return 1;

@@ -1,6 +1,6 @@
 // The main screen: the level badge of the top bar, the title and the big play button, popping in
-// one after another. Screens that do not exist yet (shop, wheel, daily gift, settings) have no
-// buttons here.
+// one after another, the upgrade panel and the settings' gear, and the round buttons of the reward
+// screens at the sides.
 #include "scenes/screens/Panels.h"
 #include "scenes/screens/ScreenMotions.h"
 #include "scenes/screens/UiKit.h"
@@ -39,11 +39,57 @@ UIAnimations* BuildPlayButton(UIController& ui, engine::Transform* panel) {
     return AddMotion(play.button->gameObject());
 }
 
+constexpr float kRoundButton = 190;
+constexpr float kSideInset = 130;  // from the screen's side to a round button's centre
+constexpr float kShopBelowTop = 760;
+
+// A round icon button with its name under it.
+engine::Button* BuildRoundButton(engine::Transform* panel, const std::string& name, engine::Vector2 anchor,
+                                 engine::Vector2 at, engine::Color color, const std::string& icon,
+                                 const std::string& caption) {
+    PillButton round = MakePillButton(name, panel, {kRoundButton, kRoundButton}, anchor, at, color, icon, "");
+    Label(Element("Caption", round.button->transform(), {260, 60}, kBottom, {0, -20}), caption, 40);
+    return round.button;
+}
+
+void BuildShopButton(UIController& ui, engine::Transform* panel) {
+    engine::Button* shop = BuildRoundButton(panel, "BtnShop", kTopLeft, {kSideInset, -kShopBelowTop},
+                                            Colours::kPurple, "shop", "SHOP");
+    shop->onClick.AddListener(&ui, &UIController::ShowShopUI);
+}
+
+// The wheel's button shows the wait until the next free spin, or a badge once a spin is free.
+void BuildWheelButton(UIController& ui, engine::Transform* panel) {
+    engine::Button* wheel = BuildRoundButton(panel, "BtnWheel", kTopRight, {-kSideInset, -kShopBelowTop},
+                                             Colours::kOrange, "wheel", "SPIN");
+    wheel->onClick.AddListener(&ui, &UIController::ShowFortuneWheelUI);
+    engine::GameObject* badge = Element("IconInfo", wheel->transform(), {70, 70}, kTopRight, {-15, -15});
+    Picture(badge, nullptr, Colours::kRed);
+    Label(Element("Mark", badge->transform(), {70, 70}), "!", 52);
+    badge->SetActive(false);
+    ui.iconInfo = badge;
+    ui.txtTimeNextSpin = Label(Element("TxtTimeNextSpin", wheel->transform(), {240, 56}, kBottom, {0, -75}), "", 40,
+                               Colours::kGold);
+}
+
+// Opens the daily gift again: today's tile, or the claimed days once today's gift is taken.
+void BuildDailyButton(UIController& ui, engine::Transform* panel) {
+    engine::Button* daily = BuildRoundButton(panel, "BtnDaily", kTopRight, {-kSideInset, -kShopBelowTop - 270},
+                                             Colours::kRed, "gift", "GIFT");
+    daily->onClick.AddListener(&ui, &UIController::ShowDailyRewardUI);
+}
+
 }  // namespace
 
-void BuildMainScreenPanel(UIController& ui, engine::Transform* mainCanvas) {
+void BuildMainScreenPanel(UIController& ui, Setting& setting, engine::Transform* mainCanvas) {
     engine::GameObject* panel = FullScreen("PanelUIMain", mainCanvas);
     ui.panelUIMain = panel;
+    ui.mainCanvas = panel;  // a full-screen panel (the shop) hides the main screen
+    // Elements 3 to 5 are held back while a tutorial step shows.
     ui.uiTweenAnim = {BuildLevelBadge(ui, panel->transform()), BuildTitle(panel->transform()),
-                      BuildPlayButton(ui, panel->transform())};
+                      BuildPlayButton(ui, panel->transform()), BuildUpgradePanel(ui, panel->transform()),
+                      BuildSettingsButton(setting, panel->transform())};
+    BuildShopButton(ui, panel->transform());
+    BuildWheelButton(ui, panel->transform());
+    BuildDailyButton(ui, panel->transform());
 }

@@ -100,10 +100,15 @@ void Mud(IconPainter& p) {
         .Fill(Ellipse({-0.3f, -0.15f}, {0.25f, 0.08f}), {0.62f, 0.45f, 0.25f});
 }
 
+void Tick(IconPainter& p) {
+    p.Fill(Circle({0, 0}, 0.95f), {0.25f, 0.75f, 0.3f})
+        .Fill(Union({Bar({-0.5f, 0.02f}, {-0.12f, -0.38f}, 0.24f), Bar({-0.2f, -0.38f}, {0.55f, 0.45f}, 0.24f)}), kWhite);
+}
+
 const std::map<std::string, Painter, std::less<>>& Painters() {
     static const std::map<std::string, Painter, std::less<>> painters{
         {"disc", Disc}, {"glow", Glow}, {"video", Video}, {"retry", Retry}, {"next", Next},
-        {"ghost", Ghost}, {"ice", Ice}, {"bomb", Bomb}, {"mud", Mud},
+        {"ghost", Ghost}, {"ice", Ice}, {"bomb", Bomb}, {"mud", Mud}, {"tick", Tick},
     };
     return painters;
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Dresses a character model by switching its costume objects: the one of the id shows, the others
+// hide; the base body shows under every costume but 7 and 8, which cover it whole.
+#include "core/BehaviourSingleton.h"
+#include "platform/scene/GameObject.h"
+
+#include <vector>
+
+class ChangeCostumePlayer : public BehaviourSingleton<ChangeCostumePlayer> {
+public:
+    std::vector<engine::Ref<engine::GameObject>> costumes;  // by costume id
+    engine::Ref<engine::GameObject> skinDefault;            // the base body
+
+    void Start() override;
+    void ChangeCostume(int id);
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The daily gift: five day tiles, the current one highlighted; once per calendar day (by day of
+// the year) the player claims it, the cycle moves one day on (after day 5 back to day 1) and the
+// dialog closes with its animation, handing over to a pending tutorial step. Skipped days don't
+// reset the cycle. A gem day, and a costume day whose costume is owned already, adds the Reward
+// of the daily-reward table's row for that day (the last row when the table is shorter).
+#include "data/DataRewarddaily.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class DailogDailyReward : public engine::Cloneable<DailogDailyReward> {
+public:
+    static constexpr int kTiles = 5;
+    static constexpr float kCloseDelay = 0.7f;
+    static constexpr float kCloseSeconds = 0.3f;
+
+    engine::Ref<engine::GameObject> dialog;  // an image backdrop and one child panel
+    std::array<engine::Ref<engine::GameObject>, kTiles> arrayGift;  // each with an ItemDailyReward and an Image
+    engine::TexturePtr todayReward;
+    engine::TexturePtr notTodayReward;
+    int startingPoint = 0;
+    int dayHaveGift = 0;
+    bool checkClose = false;
+    std::vector<DataRewarddaily> dataDaily;
+    // Shows the pending tutorial step (the tutorial's ShowTutorial); empty: no tutorial in the scene.
+    std::function<void()> showTutorial;
+
+    void Start() override;
+
+    void ReceivedGift();
+    void CloseDialog();
+    static void CheckIfFirstTime();
+    // Gems of a gem day at list position `day`, from the daily-reward table.
+    static int GemsOfDay(int day);
+
+private:
+    void SetUpTile(int tile);
+    bool IsGemGift(const DataRewarddaily& row) const;
+    void Hide();
+};
