@@ -188,7 +188,8 @@ void BM_RenderGameFrameSubmit(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const RenderQuality qualities[] = {{0, false, false}, {}, {0, true, true}};
+    // Multisampling asked for outright: the automatic choice leaves it off on a software renderer.
+    const RenderQuality qualities[] = {{0, false, false}, {4, true, true}, {0, true, true}};
     renderer->SetQuality(qualities[state.range(0)]);
     PlayingGame game;
     game.UntilPlaying();

@@ -124,7 +124,7 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     manager->materialGround = std::make_shared<engine::Material>();
     // Maps share the themed materials, so GameManager's theming reaches every wall.
     const MapMaterials materials{manager->materialMap, manager->materialAlpha, manager->materialGround};
-    BuildBackdrop({manager->materialMap, manager->materialGround});
+    BuildBackdrop({manager->materialMap, manager->materialGround, themes.textures});
     for (GameObject* map : LoadMaps(mapsDir, kMapCount, materials)) {
         manager->maps.emplace_back(map);
     }

@@ -1,14 +1,17 @@
-// Pictures for the README and for reviewing art: every map from above in a theme of its own, and
-// the twelve costumes in a row, dressed by the game's own ShowCharacter.
+// Pictures for the README and for reviewing art: every map from above in a theme of its own, the
+// skyline of each theme, the nine pickups side by side, and the twelve costumes in a row, dressed by the game's own
+// ShowCharacter.
 //   xvfb-run -a ./build/tools/showcase --out docs/screenshots
 #include "data/PlayerprefSave.h"
 #include "flow/GameManager.h"
+#include "flow/PlayFraming.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
 #include "run/RunServices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/templates/PickupTemplates.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -67,6 +70,35 @@ void DressLineUp(GameManager& manager, Camera& camera) {
     camera.fieldOfView = 40;
 }
 
+// From the south edge of the playfield over the hidden maps to the skyline, one theme a picture.
+bool SaveSkylines(GameManager& manager, Camera& camera, Renderer& renderer, World& world,
+                  const std::filesystem::path& out) {
+    camera.transform()->SetPosition({0, 1.6f, -4.0f});
+    camera.transform()->LookAt({0, 1.2f, 6.0f});
+    camera.fieldOfView = PlayFraming::kFieldOfView;
+    for (size_t theme = 0; theme < manager.textureMap.size(); ++theme) {
+        ApplyTheme(manager, theme);
+        world.Frame(kFrame);  // the backdrop picks the theme's skyline
+        if (!Save(renderer, world, out / fmt::format("skyline{}.png", theme + 1))) return false;
+    }
+    return true;
+}
+
+// The nine pickups in three rows, in the game's own templates, seen as from the play camera.
+void LayOutPickups(Camera& camera) {
+    constexpr float kSpacing = 0.45f;
+    constexpr Vector3 kCentre{0, 0, 0};  // the maps are hidden: an open floor
+    for (int kind = 1; kind < static_cast<int>(kItemTypeNames.size()); ++kind) {
+        GameObject* pickup = Instantiate(BuildPickupTemplate(static_cast<ItemType>(kind)));
+        const float column = static_cast<float>((kind - 1) % 3) - 1;
+        const float row = static_cast<float>((kind - 1) / 3) - 1;
+        pickup->transform()->SetPosition(kCentre + Vector3{column * kSpacing, 0, -row * kSpacing});
+    }
+    camera.transform()->SetPosition(kCentre + PlayFraming::EyeOffset());
+    camera.transform()->LookAt(kCentre + Vector3{0, PlayFraming::kTrackedHeight, 0});
+    camera.fieldOfView = PlayFraming::kFieldOfView;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +141,12 @@ int main(int argc, char** argv) {
         FrameFromAbove(*camera);
         if (!Save(*renderer, world, out / fmt::format("map{}.png", map + 1))) return 5;
     }
+    for (auto& m : manager->maps) m->SetActive(false);
+    if (!SaveSkylines(*manager, *camera, *renderer, world, out)) return 5;
+    ApplyTheme(*manager, 0);
+    LayOutPickups(*camera);
+    for (int i = 0; i < 30; ++i) world.Frame(kFrame);
+    if (!Save(*renderer, world, out / "pickups.png")) return 5;
     DressLineUp(*manager, *camera);
     for (int i = 0; i < 5; ++i) world.Frame(kFrame);
     if (!Save(*renderer, world, out / "costumes.png")) return 5;

@@ -19,7 +19,10 @@ struct RenderStats {
 
 // The costlier image effects, all on by default; the benchmarks turn them off to weigh them.
 struct RenderQuality {
-    int samples = 4;           // multisampling of the scene, as far as the context allows; 0: off
+    static constexpr int kAutoSamples = -1;
+    // Multisampling of the scene, as far as the context allows; 0: off. kAutoSamples: 4 on a GPU,
+    // off on a software renderer, where it would cost several times the frame.
+    int samples = kAutoSamples;
     bool softShadows = true;   // four filtered shadow taps instead of one
     bool fog = true;           // the cameras' distance fog
 };

@@ -3,6 +3,7 @@
 #include "map/Item.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/art/PickupEmblems.h"
 #include "scenes/art/PropLooks.h"
 #include "scenes/maps/GameLayers.h"
 #include "scenes/templates/GlowPulse.h"
@@ -49,6 +50,7 @@ GameObject* BuildPickupTemplate(ItemType kind) {
                                                                   : PickupAnimator::Pickup());
     BuildPickupProper(holder, kind);
     Art::BuildPickupMarker(holder->transform(), kind);
+    Art::BuildPickupEmblem(holder->transform(), kind);
     // Neither the laser nor the runners' probes may see pickups.
     SetLayerTree(holder, GameLayers::Zone);
     return holder;

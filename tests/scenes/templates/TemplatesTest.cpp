@@ -14,6 +14,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Image.h"
+#include "scenes/art/FaceCamera.h"
 #include "scenes/maps/GameLayers.h"
 #include "scenes/templates/ArrowTemplates.h"
 #include "scenes/templates/EffectTemplates.h"
@@ -63,14 +64,16 @@ protected:
 
 }  // namespace
 
-TEST_F(Template, EveryPickupIsAnAnimatedHolderWithItsPickupProperAndMarker) {
+TEST_F(Template, EveryPickupIsAnAnimatedHolderWithItsPickupProperMarkerAndBadge) {
     std::set<std::tuple<float, float, float, float>> colours;
+    std::set<const engine::Texture*> badges;
     for (size_t k = 0; k < kItemTypeNames.size(); ++k) {
         const auto kind = static_cast<ItemType>(k);
         SCOPED_TRACE(std::string(kItemTypeNames[k]));
         const GameObject* holder = BuildPickupTemplate(kind);
         ASSERT_TRUE(holder->isTemplate());
-        ASSERT_EQ(holder->transform()->childCount(), 2);
+        const bool gem = kind == ItemType::Diamond;
+        ASSERT_EQ(holder->transform()->childCount(), gem ? 2 : 3) << "the gem alone goes without a badge";
 
         const auto* animator = holder->GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
@@ -95,8 +98,16 @@ TEST_F(Template, EveryPickupIsAnAnimatedHolderWithItsPickupProperAndMarker) {
         const engine::Color c = look->material->color;
         colours.insert({c.r, c.g, c.b, c.a});
         EXPECT_NE(Child(holder, 1)->GetComponent<engine::MeshRenderer>(), nullptr) << "the marker";
+        if (gem) continue;
+        const GameObject* badge = Child(holder, 2);
+        EXPECT_NE(badge->GetComponent<Art::FaceCamera>(), nullptr);
+        const auto* badgeLook = badge->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(badgeLook, nullptr);
+        ASSERT_NE(badgeLook->material->mainTexture, nullptr);
+        badges.insert(badgeLook->material->mainTexture.get());
     }
     EXPECT_EQ(colours.size(), kItemTypeNames.size()) << "one colour per kind";
+    EXPECT_EQ(badges.size(), kItemTypeNames.size() - 1) << "one badge per kind but the gem";
 }
 
 TEST_F(Template, AGameManagerGetsOnePickupPerKindWithAHarmlessOneFirstAndItsEffects) {

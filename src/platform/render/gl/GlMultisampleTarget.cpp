@@ -6,6 +6,13 @@
 
 namespace engine {
 
+GLint GlMultisampleTarget::AutoSamples(std::string_view glRenderer) {
+    for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (glRenderer.find(software) != std::string_view::npos) return 0;
+    }
+    return kWantedSamples;
+}
+
 GlMultisampleTarget::~GlMultisampleTarget() { Release(); }
 
 void GlMultisampleTarget::Release() {

@@ -5,11 +5,18 @@
 // logged once) the scene is drawn straight into the window.
 #include <GLES3/gl3.h>
 
+#include <string_view>
+
 namespace engine {
 
 class GlMultisampleTarget {
 public:
     static constexpr GLint kWantedSamples = 4;
+
+    // The samples to ask for when the caller leaves it to the context: kWantedSamples on a GPU,
+    // none on a software rasteriser (GL_RENDERER naming llvmpipe, softpipe or SwiftShader), which
+    // pays for every sample on the CPU: 4x takes llvmpipe from about 19 ms a frame to 113 ms.
+    static GLint AutoSamples(std::string_view glRenderer);
 
     GlMultisampleTarget() = default;
     ~GlMultisampleTarget();

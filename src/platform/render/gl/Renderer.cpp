@@ -77,12 +77,22 @@ struct Renderer::Impl {
           sky(std::move(skyProgram)), litMesh(lit), depthMesh(depth), litSurface(lit), skyColors(sky),
           spriteMatrix(sprite.Uniform("u_matrix")),
           spriteTexture(sprite.Uniform("u_texture")), instanceBuffer(MakeBuffer()), meshes(instanceBuffer),
-          repeatSampler(MakeSampler(GL_REPEAT)), clampSampler(MakeSampler(GL_CLAMP_TO_EDGE)) {}
+          repeatSampler(MakeSampler(GL_REPEAT)), clampSampler(MakeSampler(GL_CLAMP_TO_EDGE)),
+          autoSamples(ChooseAutoSamples()) {}
 
     ~Impl() {
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteSamplers(1, &repeatSampler);
         glDeleteSamplers(1, &clampSampler);
+    }
+
+    static GLint ChooseAutoSamples() {
+        const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const GLint samples = GlMultisampleTarget::AutoSamples(name ? name : "");
+        Log::Info("render: {} on \"{}\"", samples > 0 ? fmt::format("{}x multisampling", samples)
+                                                       : std::string("no multisampling (software renderer)"),
+                  name ? name : "?");
+        return samples;
     }
 
     static GLuint MakeBuffer() {
@@ -110,6 +120,7 @@ struct Renderer::Impl {
     GlMultisampleTarget multisample;
     RenderQuality quality;
     GLuint repeatSampler, clampSampler;
+    GLint autoSamples;
 
     FramePlanner planner;
     FramePlan plan;
@@ -158,7 +169,8 @@ void Renderer::DrawScene(World& world, int width, int height) {
     const bool shadows = plan.light.shadows && r.shadowMap.usable();
     if (shadows) r.DrawShadowPass();
 
-    const bool multisampled = r.multisample.Begin(width, height, r.quality.samples);
+    const GLint samples = r.quality.samples == RenderQuality::kAutoSamples ? r.autoSamples : r.quality.samples;
+    const bool multisampled = r.multisample.Begin(width, height, samples);
     if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glClearColor(plan.clearColor.r, plan.clearColor.g, plan.clearColor.b, 1.0f);
