@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void AutoplayDirector::Update() {
     const float now = engine::Time::time;
     if (manager != level_.get()) {
         level_ = manager;
+        upgradeBought_ = false;
         EnterPhase(Phase::WaitingToPress, now);
     }
     switch (phase_) {
@@ -54,14 +56,62 @@ bool AutoplayDirector::PressWhenSettled(std::string_view button, float now) {
     return thumb_.Tap(button);
 }
 
+bool AutoplayDirector::DoTutorialStep(float now) {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial) return false;
+    const bool stepShows = Shown(tutorial->tutorialHP) || Shown(tutorial->tutorialBooster) ||
+                           Shown(tutorial->tutorialDmg);
+    if (!stepShows) return false;
+    if (PressWhenSettled("BtnTutorialUpgrade", now)) EnterPhase(Phase::WaitingToPress, now);
+    return true;  // the veil takes every other tap while a step shows
+}
+
+bool AutoplayDirector::BuyCheapestUpgrade(float now) {
+    const UIController* ui = UIController::Instance();
+    if (upgradeBought_ || !ui || ui->dataUpGrade.empty()) return false;
+    struct Offer {
+        const char* button;
+        const engine::Ref<engine::Button>& coin;
+        UIController::TypeItemUpgrade type;
+    };
+    const Offer offers[] = {{"BtnCoinHitPoint", ui->btnCoinHitPoint, UIController::TypeItemUpgrade::HITPOINT},
+                            {"BtnCoinDamage", ui->btnCoinDamage, UIController::TypeItemUpgrade::DAMEGE},
+                            {"BtnCoinBooster", ui->btnCoinBooster, UIController::TypeItemUpgrade::BOOSTER}};
+    const Offer* cheapest = nullptr;
+    int cheapestPrice = 0;
+    for (const Offer& offer : offers) {
+        // Only a gem button that shows and reacts is an offer the gems cover.
+        if (!offer.coin || !offer.coin->isActiveAndEnabled()) continue;
+        const int level = UIController::GetLevelItem(offer.type);
+        if (level < 0 || static_cast<size_t>(level) >= ui->dataUpGrade.size()) continue;
+        const int price = ui->dataUpGrade[static_cast<size_t>(level)].Price;
+        if (price > PlayerPrefsController::Diamond()) continue;
+        if (!cheapest || price < cheapestPrice) {
+            cheapest = &offer;
+            cheapestPrice = price;
+        }
+    }
+    if (!cheapest) return false;
+    if (PressWhenSettled(cheapest->button, now)) {
+        upgradeBought_ = true;
+        EnterPhase(Phase::WaitingToPress, now);
+    }
+    return true;
+}
+
 void AutoplayDirector::PressPlay(const GameManager& manager, float now) {
-    if (manager.gameState != GameState::GameReady || !PressWhenSettled("BtnPlay", now)) return;
+    if (manager.gameState != GameState::GameReady) return;
+    if (DoTutorialStep(now) || BuyCheapestUpgrade(now)) return;
+    if (!PressWhenSettled("BtnPlay", now)) return;
     current_ = RunSummary{};
     current_.run = static_cast<int>(runs_.size()) + 1;
     current_.levelLabel = manager.DataLevel.Level;
     current_.savedLevel = PlayerPrefsController::Level();
     current_.map = manager.DataLevel.Map;
     current_.mission = manager.isMapChase ? "Catch" : std::string(Utils::Trim(manager.DataLevel.Mission_Enemy));
+    current_.upgradeHitpoint = PlayerPrefsController::LevelHitpoint();
+    current_.upgradeDamage = PlayerPrefsController::LevelDamage();
+    current_.upgradeBooster = PlayerPrefsController::LevelBooster();
     cutOffAt_ = now + kStartSequenceSeconds + static_cast<float>(std::max(0, manager.DataLevel.Time_LV)) +
                 kCutOffMarginSeconds;
     EnterPhase(Phase::Playing, now);

@@ -1,6 +1,8 @@
 #pragma once
 // The autoplay run loop, on an object that survives scene loads. It plays through the screens as
-// a thumb would, pressing their buttons through pointer events: play on the main screen; on the
+// a thumb would, pressing their buttons through pointer events, as a thrifty player: on the main
+// screen the tutorial's steps while they show, then the cheapest upgrade the gems cover (never one
+// by video; the settings are left alone), then play; on the
 // win screen the five-fold video (when a video is available) and then the next level; on the loss
 // screen one continue by video per attempt (when a video is available), else retry. It waits for
 // ads on screen to finish before it presses anything. Each attempt's summary is recorded as the
@@ -38,6 +40,9 @@ private:
     enum class Phase { WaitingToPress, Playing, EndScreen, Leaving, Done };
 
     void PressPlay(const GameManager& manager, float now);
+    // The main screen's errands before play; true while one is under way.
+    bool DoTutorialStep(float now);
+    bool BuyCheapestUpgrade(float now);
     void WatchRun(const GameManager& manager, float now);
     void OnEndScreen(const GameManager& manager, float now);
     // Completes the current summary with the run's gems and time left; quits after the last run.
@@ -51,6 +56,7 @@ private:
     float phaseSince_ = 0.0f;
     float cutOffAt_ = 0.0f;
     bool videoAsked_ = false;  // this end screen's video was asked for
+    bool upgradeBought_ = false;  // one purchase per visit of the main screen
     RunSummary current_;       // what is known of the run being played
     std::vector<RunSummary> runs_;
     ScreenTaps thumb_;

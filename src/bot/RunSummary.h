@@ -14,8 +14,12 @@ struct RunSummary {
     int secondsLeft = 0;  // whole seconds on the level timer
     bool x5 = false;      // the win's five-fold video was asked for
     int continues = 0;    // times the attempt was continued by video
+    // The saved upgrade levels the run was played with: hit points, damage, booster.
+    int upgradeHitpoint = 0;
+    int upgradeDamage = 0;
+    int upgradeBooster = 0;
 };
 
 // "run=1 level=1 saved_level=0 map=1 mission=Collect result=win gems=3 seconds_left=41 x5=yes
-// continues=0"; a loss adds its reason after the result ("result=lose reason=time_up").
+// continues=0 upgrades=1/0/2" (hit points/damage/booster levels); a loss adds its reason after the result ("result=lose reason=time_up").
 std::string FormatRunSummary(const RunSummary& summary);

@@ -1,7 +1,5 @@
 #include "data/GameTables.h"
 
-#include "data/GameTableRules.h"
-
 #include <fmt/format.h>
 
 #include <utility>
@@ -14,7 +12,7 @@ GameTablesResult Fail(std::string_view table, std::string_view reason) {
 
 }  // namespace
 
-GameTablesResult ParseGameTables(const GameTableTexts& texts, int mapCount) {
+GameTablesResult ParseGameTables(const GameTableTexts& texts, const GameTableLimits& limits) {
     auto levels = engine::Json::Parse<ListDataLevel>(texts.levels);
     if (!levels) return Fail(GameTableNames::Level, levels.error);
     auto upgrades = engine::Json::Parse<ListDataUpGrade>(texts.upgrades);
@@ -26,11 +24,14 @@ GameTablesResult ParseGameTables(const GameTableTexts& texts, int mapCount) {
     auto wheel = engine::Json::Parse<ListDataFortuneWheel>(texts.fortuneWheel);
     if (!wheel) return Fail(GameTableNames::FortuneWheel, wheel.error);
 
-    if (auto reason = CheckLevelTable(levels->ListDataLevels, mapCount); !reason.empty()) {
+    if (auto reason = CheckLevelTable(levels->ListDataLevels, limits); !reason.empty()) {
         return Fail(GameTableNames::Level, reason);
     }
     if (auto reason = CheckUpgradeTable(upgrades->ListDataUpGrades); !reason.empty()) {
         return Fail(GameTableNames::Upgrade, reason);
+    }
+    if (auto reason = CheckDailyRewardTable(daily->ListDataDailyRewards); !reason.empty()) {
+        return Fail(GameTableNames::DailyReward, reason);
     }
     if (auto reason = CheckFortuneWheelTable(wheel->ListDataFortuneWheels); !reason.empty()) {
         return Fail(GameTableNames::FortuneWheel, reason);

@@ -5,6 +5,7 @@
 #include "data/DataFortuneWheel.h"
 #include "data/DataLevel.h"
 #include "data/DataUpGrade.h"
+#include "data/GameTableRules.h"
 #include "data/ShopData.h"
 
 #include <optional>
@@ -52,6 +53,9 @@ struct GameTablesResult {
     explicit operator bool() const { return tables.has_value(); }
 };
 
-// Parses the five texts and checks the set; the first text that does not parse or breaks a
-// rule fails the whole set.
-GameTablesResult ParseGameTables(const GameTableTexts& texts, int mapCount = kMapCount);
+// The game scene's maps with unknown spawn counts.
+inline GameTableLimits DefaultTableLimits() { return {kMapCount, {}}; }
+
+// Parses the five texts and checks the set against what the scene can place; the first text
+// that does not parse or breaks a rule fails the whole set.
+GameTablesResult ParseGameTables(const GameTableTexts& texts, const GameTableLimits& limits = DefaultTableLimits());

@@ -60,6 +60,7 @@ int PlayerprefSave::IdMap() {
 
 void PlayerprefSave::UnlockCostume(int id) {
     engine::Log::Info("UnlockCostume {}", id);
+    engine::SettingsBatch batch;
     PlayerPrefs::SetInt(CostumeUnlockKey(id), 1);
     SetCurrentCostume(id);
 }
@@ -68,12 +69,14 @@ bool PlayerprefSave::CheckUnlockCostume(int id) { return PlayerPrefs::HasKey(Cos
 
 void PlayerprefSave::FirstOpenGame() {
     if (PlayerPrefs::HasKey(SaveKeys::FirstOpen)) return;
+    engine::SettingsBatch batch;
     UnlockCostume(0);
     PlayerPrefs::SetInt(SaveKeys::FirstOpen, 1);
     SetDayDaily(0);
 }
 
 void PlayerprefSave::ChangeDayRecievedGiftDaily() {
+    engine::SettingsBatch batch;
     SetDayOfYear(engine::Device::Now().DayOfYear());
     const int next = DayDaily() + 1;
     SetDayDaily(next == kDailyGiftDays ? 0 : next);

@@ -5,7 +5,7 @@
 #include <utility>
 
 bool RemoteDataController::LoadTables(const GameTableTexts& texts) {
-    GameTablesResult result = ParseGameTables(texts);
+    GameTablesResult result = ParseGameTables(texts, limits);
     if (!result) {
         engine::Log::Info("RemoteDataController: tables rejected, keeping the current ones: {}", result.error);
         return false;

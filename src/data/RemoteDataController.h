@@ -13,6 +13,8 @@ public:
     std::vector<ShopData> shopData;
     std::vector<DataDailyReward> dailyRewardData;
     std::vector<DataFortuneWheel> fortuneWheelData;
+    // Scene data: what the game scene's maps can place, which every loaded set must fit.
+    GameTableLimits limits = DefaultTableLimits();
 
     // Parses and checks the five texts and replaces all five lists on success. On failure the
     // log names the table and the reason, and the lists in force stay as they are.

@@ -21,15 +21,29 @@ constexpr float kReadTablesDelay = 0.5f;
 // order the tables are read and stored.
 struct RemoteTable {
     std::string_view key;
-    std::string RemoteDataFetcher::*fallback;
+    std::string DefaultTableTexts::*fallback;
 };
 constexpr std::array<RemoteTable, 5> kRemoteTables{{
-    {GameTableNames::Level, &RemoteDataFetcher::jsonLevelData},
-    {GameTableNames::Upgrade, &RemoteDataFetcher::jsonUpgradeData},
-    {GameTableNames::Shop, &RemoteDataFetcher::jsonShopData},
-    {GameTableNames::DailyReward, &RemoteDataFetcher::jsonDailyRewardData},
-    {GameTableNames::FortuneWheel, &RemoteDataFetcher::jsonWheelData},
+    {GameTableNames::Level, &DefaultTableTexts::levels},
+    {GameTableNames::Upgrade, &DefaultTableTexts::upgrades},
+    {GameTableNames::Shop, &DefaultTableTexts::shop},
+    {GameTableNames::DailyReward, &DefaultTableTexts::dailyReward},
+    {GameTableNames::FortuneWheel, &DefaultTableTexts::fortuneWheel},
 }};
+
+// The five texts in read order: each key's value, or its default text when the value is empty.
+using TableTexts = std::array<std::string, kRemoteTables.size()>;
+template <typename ValueOf>
+TableTexts TextsOf(ValueOf valueOf, const DefaultTableTexts& fallbacks) {
+    TableTexts texts;
+    for (std::size_t i = 0; i < kRemoteTables.size(); ++i) {
+        texts[i] = valueOf(kRemoteTables[i].key);
+        if (texts[i].empty()) texts[i] = fallbacks.*kRemoteTables[i].fallback;
+    }
+    return texts;
+}
+
+GameTableTexts View(const TableTexts& texts) { return {texts[0], texts[1], texts[2], texts[3], texts[4]}; }
 
 struct DefaultTableFile {
     std::string_view name;
@@ -114,7 +128,7 @@ void RemoteDataFetcher::ApplyLastFetch() {
     const engine::FetchInfo& info = config.Info();
     switch (info.lastFetchStatus) {
         case engine::LastFetchStatus::Success:
-            config.Activate();
+            if (!config.Activate([this](const engine::RemoteValues& values) { return CheckTables(values); })) return;
             DebugLog(fmt::format("Remote data loaded and ready (last fetch time {}).",
                                  engine::FormatWallClock(info.fetchTime)));
             return;
@@ -138,15 +152,32 @@ void RemoteDataFetcher::DelayGetData() {
         return;
     }
     const auto& config = engine::RemoteConfig::Instance();
-    std::array<std::string, kRemoteTables.size()> texts;
-    for (std::size_t i = 0; i < kRemoteTables.size(); ++i) {
-        texts[i] = config.GetString(std::string(kRemoteTables[i].key));
-        if (texts[i].empty()) texts[i] = this->*kRemoteTables[i].fallback;
-    }
-    controller->LoadTables({texts[0], texts[1], texts[2], texts[3], texts[4]});
+    const TableTexts texts = TextsOf([&config](std::string_view key) { return config.GetString(std::string(key)); },
+                                     Fallbacks());
+    controller->LoadTables(View(texts));
+}
+
+std::string RemoteDataFetcher::CheckTables(const engine::RemoteValues& values) const {
+    const RemoteDataController* controller = RemoteDataController::Instance();
+    const GameTablesResult result =
+        ParseRemoteTables(values, Fallbacks(), controller ? controller->limits : DefaultTableLimits());
+    return result ? std::string() : result.error;
+}
+
+DefaultTableTexts RemoteDataFetcher::Fallbacks() const {
+    return {jsonLevelData, jsonUpgradeData, jsonShopData, jsonDailyRewardData, jsonWheelData};
 }
 
 void RemoteDataFetcher::DebugLog(const std::string& s) { engine::Log::Write(s); }
+
+GameTablesResult ParseRemoteTables(const engine::RemoteValues& values, const DefaultTableTexts& fallbacks,
+                                   const GameTableLimits& limits) {
+    const auto valueOf = [&values](std::string_view key) {
+        const auto it = values.find(std::string(key));
+        return it != values.end() ? it->second : std::string();
+    };
+    return ParseGameTables(View(TextsOf(valueOf, fallbacks)), limits);
+}
 
 DefaultTableTexts LoadDefaultTableTexts(const std::filesystem::path& assetDir) {
     DefaultTableTexts texts;

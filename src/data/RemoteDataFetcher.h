@@ -10,6 +10,17 @@
 #include <filesystem>
 #include <string>
 
+// The default texts of the five tables as read from the asset folder.
+struct DefaultTableTexts {
+    std::string levels;
+    std::string upgrades;
+    std::string shop;
+    std::string dailyReward;
+    std::string fortuneWheel;
+
+    GameTableTexts View() const { return {levels, upgrades, shop, dailyReward, fortuneWheel}; }
+};
+
 class RemoteDataFetcher : public engine::Cloneable<RemoteDataFetcher> {
 public:
     engine::DependencyStatus dependencyStatus = engine::DependencyStatus::UnavailableOther;
@@ -33,20 +44,18 @@ public:
 
 private:
     void OnDependenciesChecked(engine::DependencyStatus status);
-    // Activates the values of a successful fetch; otherwise logs why there are none.
+    // Activates the values of a successful fetch once its five tables parse and keep their rules
+    // as a set; otherwise logs why there are none.
     void ApplyLastFetch();
+    // Why a fetched set's tables would be rejected, or empty when they form a valid set.
+    std::string CheckTables(const engine::RemoteValues& values) const;
+    DefaultTableTexts Fallbacks() const;
 };
 
-// The default texts of the five tables as read from the asset folder.
-struct DefaultTableTexts {
-    std::string levels;
-    std::string upgrades;
-    std::string shop;
-    std::string dailyReward;
-    std::string fortuneWheel;
-
-    GameTableTexts View() const { return {levels, upgrades, shop, dailyReward, fortuneWheel}; }
-};
+// The five tables a set of remote values carries: each key's value, or the fallback text for a
+// key that is missing or empty; parsed and checked as one set.
+GameTablesResult ParseRemoteTables(const engine::RemoteValues& values, const DefaultTableTexts& fallbacks,
+                                   const GameTableLimits& limits);
 
 // Reads <assetDir>/tables/*.json. A file that cannot be read is logged and reads as empty text,
 // which the table loading then rejects, so the lists already in force stay.

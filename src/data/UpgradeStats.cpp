@@ -2,6 +2,7 @@
 
 #include "data/PlayerPrefsController.h"
 #include "platform/log/Log.h"
+#include "platform/storage/SettingsStore.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ void StoreUpgradeStats(const std::vector<DataUpGrade>& upgradeData) {
     }
     const int rows = static_cast<int>(upgradeData.size());
     const auto row = [&](int level) -> const DataUpGrade& { return upgradeData[UpgradeRowIndex(level, rows)]; };
+    engine::SettingsBatch batch;
     PlayerPrefsController::SetHPPlayer(row(PlayerPrefsController::LevelHitpoint()).Hp);
     PlayerPrefsController::SetDamagePlayer(row(PlayerPrefsController::LevelDamage()).Damage);
     PlayerPrefsController::SetBoosterPlayer(row(PlayerPrefsController::LevelBooster()).PercentBooster);

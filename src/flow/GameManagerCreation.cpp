@@ -45,8 +45,11 @@ void GameManager::OnSingletonAwake() {
     CamZoomIn();
 }
 
+// One batch: a stop part-way must not leave `firtRunapp` set without the starting values, or
+// the next start would never seed them.
 void GameManager::SeedFirstRun() {
     if (!PlayerPrefsController::firtApp()) return;
+    engine::SettingsBatch batch;
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsController::setFirtApp(1);
     PlayerPrefsController::SetLevel(0);

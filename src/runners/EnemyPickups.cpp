@@ -11,6 +11,8 @@
 #include "runners/ContactTags.h"
 #include "runners/RunnerAnimatorNames.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kOwnBlastReleaseSeconds = 2.0f;
@@ -94,13 +96,15 @@ void Enemy::Attacked(int dame) {
     if (isAtacked) return;
     isAtacked = true;
     engine::Log::Info("Attacked {}=>{}", gameObject()->name(), dame);
-    if (HpPlayer - dame <= 0) {
+    // Compared, not subtracted: no blow can overflow the hit points, and none heals.
+    const int blow = std::max(dame, 0);
+    if (HpPlayer <= blow) {
         HpPlayer = 0;
         if (gameManager) gameManager->GameWin();
         playAnimDie();
         if (PlayerController::Instance) PlayerController::Instance->playAnimWin();
     } else {
-        HpPlayer -= dame;
+        HpPlayer -= blow;
     }
     FillAmountHp();
     Invoke(&Enemy::DelayAtacked, kHitGraceSeconds);

@@ -13,6 +13,8 @@
 #include "runners/RunnerAnimatorNames.h"
 #include "ui/UIController.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kStunSeconds = 2.0f;
@@ -99,8 +101,10 @@ void PlayerController::Attacked(int dame) {
         animAttack->gameObject()->SetActive(true);
         animAttack->Play(kHurtFlashState, -1, 0.0f);
     }
-    if (HpPlayer - dame >= 1) {
-        HpPlayer -= dame;
+    // Compared, not subtracted: no blow can overflow the hit points, and none heals.
+    const int blow = std::max(dame, 0);
+    if (HpPlayer > blow) {
+        HpPlayer -= blow;
     } else if (_isChase || !_isAttackBoom) {
         HpPlayer = 0;
         if (gameManager) gameManager->GameOver();

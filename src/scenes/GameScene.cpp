@@ -26,6 +26,8 @@
 #include "services/ControlAds.h"
 #include "scenes/templates/GameTemplates.h"
 #include "scenes/templates/GhostTemplate.h"
+#include "ui/Setting.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 
 #include <filesystem>
@@ -52,11 +54,12 @@ void BuildCamera(GameManager& manager, GameObject* player) {
     manager.virtualCamera = virtualCamera;
 }
 
-void BuildMusic() {
+engine::AudioSource* BuildMusic() {
     auto* music = GameObject::Create("Music")->AddComponent<engine::AudioSource>(engine::GameClip(engine::GameSound::Music));
     music->SetLoop(true);
     music->SetVolume(0.5f);
     music->SetPlayOnAwake(true);
+    return music;
 }
 
 void BuildLighting() {
@@ -68,10 +71,12 @@ void BuildLighting() {
 
 // The HUD's canvas carries the main screen over the HUD and the gem counter over both; the start
 // scene, the end screens and the messages have canvases of their own.
-void BuildScreens(UIController& ui, engine::Canvas& mainCanvas) {
-    BuildMainScreenPanel(ui, mainCanvas.transform());
+void BuildScreens(UIController& ui, TutorialManager& tutorial, Setting& setting, engine::Canvas& mainCanvas) {
+    BuildMainScreenPanel(ui, setting, mainCanvas.transform());
     BuildGuide(ui, ui.UIPlayGame->transform());  // goes with the HUD
     BuildDiamondCounter(ui, mainCanvas.transform());
+    BuildSettingsPanel(ui, setting, mainCanvas.transform());
+    BuildTutorialOverlays(tutorial, mainCanvas.transform());
     BuildStartScene(ui);
     BuildEndScreens(ui);
     BuildScreenTemplates(ui, mainCanvas);
@@ -84,16 +89,20 @@ std::filesystem::path ShippedMapsDir() { return std::filesystem::path(VAULTER_AS
 void BuildGameScene(const std::filesystem::path& mapsDir) {
     GameLayers::Register();
     BuildLighting();
-    BuildMusic();
+    // Always active, so the saved sound and music choices hold from the scene's start.
+    auto* setting = GameObject::Create("Setting")->AddComponent<Setting>();
+    setting->music = BuildMusic();
     DataCharacterPtr catalogue = BuildCostumeCatalogue();
     GameObject::Create("DataGame")->AddComponent<DataGame>()->dataCharacter = catalogue;
     // The facade's "no video" message shows on the screen that asked.
     BuildControlAds().showMessager = [](std::string_view text) {
         if (UIController* ui = UIController::Instance()) ui->ShowMessager(std::string(text));
     };
+    // The tutorial decides at creation what the main screen holds back, before the UI is enabled.
+    auto* tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
     const GameHud hud = BuildGameHud(*ui);
-    BuildScreens(*ui, *hud.mainUICanvas);
+    BuildScreens(*ui, *tutorial, *setting, *hud.mainUICanvas);
 
     // The scene is built in one batch: every reference below is set before any Awake runs.
     GameObject* managerObject = GameObject::Create("GameManager");
@@ -129,5 +138,5 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
         manager->maps.emplace_back(map);
     }
     FillGameManagerTemplates(*manager);
-    BuildPlayFeedback();
+    setting->sound = BuildPlayFeedback()->GetComponent<engine::AudioSource>();
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/World.h"
 #include "scenes/ads/AdObjects.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/maps/MapTableLimits.h"
 
 void BuildLoadingScene() {
     using engine::GameObject;
@@ -14,8 +15,10 @@ void BuildLoadingScene() {
 
     GameObject* tables = GameObject::Create("RemoteDataController");
     tables->AddComponent<ObjectDontDestroy>();
+    auto* controller = tables->AddComponent<RemoteDataController>();
+    controller->limits = MapTableLimits(std::filesystem::path(VAULTER_ASSET_DIR) / "maps");
     // The lists the scene ships with: in force until (and unless) the remote loader replaces them.
-    tables->AddComponent<RemoteDataController>()->LoadTables(defaults.View());
+    controller->LoadTables(defaults.View());
 
     GameObject* remote = GameObject::Create("RemoteDataFetcher");
     auto* fetcher = remote->AddComponent<RemoteDataFetcher>();

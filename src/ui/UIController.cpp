@@ -18,6 +18,7 @@ void UIController::OnEnable() {
 void UIController::Start() {
     if (!gameManager) gameManager = GameManager::Instance();
     Level = PlayerPrefsController::Level() + 1;
+    CheckIfDamageUnlocked();
     if (CameraViewWinOver) CameraViewWinOver->SetActive(false);
     if (CanvasUI) CanvasUI->SetActive(false);
     LoadSpin();

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "data/DataUpGrade.h"
 #include "services/TypeRewardVideo.h"
 
 #include <string>
@@ -28,6 +29,10 @@ std::string FormatTimeLeft(float seconds);
 
 class UIController : public BehaviourSingleton<UIController> {
 public:
+    // The three upgrades of the runner; their names are sent as text in analytics events.
+    enum class TypeItemUpgrade : int { HITPOINT = 0, DAMEGE = 1, BOOSTER = 2 };
+    static const char* UpgradeName(TypeItemUpgrade type);
+
     // Scene data.
     engine::Ref<GameManager> gameManager;
     engine::Ref<engine::GameObject> CanvasUI;           // canvas of the end-of-level screens
@@ -86,6 +91,24 @@ public:
     engine::Ref<engine::GameObject> EndPos;      // target of the latest flying gem
     engine::Ref<engine::GameObject> objMessager;  // short-message template
 
+    // Upgrade panel: each row's level text, effect text, price text, video and gem buttons and
+    // maximum marker; the purchase burst and the damage row's lock.
+    engine::Ref<engine::Text> txtLevelHitPoint, txtHpHitPoint, txtCoinHitPoint;
+    engine::Ref<engine::Button> btnVideoHitPoint, btnCoinHitPoint;
+    engine::Ref<engine::GameObject> txtMaxHitPoint;
+    engine::Ref<engine::Text> txtLevelDamage, txtDamage, txtCoinDamage;
+    engine::Ref<engine::Button> btnVideoDamage, btnCoinDamage;
+    engine::Ref<engine::GameObject> txtMaxDamage;
+    engine::Ref<engine::Text> txtLevelBooster, txtPercentBooster, txtCoinBooster;
+    engine::Ref<engine::Button> btnVideoBooster, btnCoinBooster;
+    engine::Ref<engine::GameObject> txtMaxBooster;
+    engine::Ref<engine::GameObject> upgradeParticle;
+    engine::Ref<engine::GameObject> lockedDamage;
+    engine::Ref<engine::Button> damageVideo;    // the damage row's buttons, locked on levels 1-2
+    engine::Ref<engine::Button> damageBuyCoin;
+    std::vector<DataUpGrade> dataUpGrade;       // refreshed from the remote tables on every refresh
+    TypeItemUpgrade typeItemUpgrade = TypeItemUpgrade::HITPOINT;  // the pending video's upgrade
+
     int Level = 1;  // the current level, counted from 1
     TypeRewardVideo typeReward = TypeRewardVideo::gamecontinue;
     bool isStarFly = false;  // the next counter refresh plays the burst
@@ -109,8 +132,20 @@ public:
     void HideDailyRewardUI();
     void ShowFortuneWheelUI();
     void HideFortuneWheelUI();
-    // Turns the saved upgrade levels into the player's stored stats (UIUpgradePanel.cpp).
+    // Upgrade panel (UIUpgradePanel.cpp).
+    struct UpgradeRowWidgets {
+        engine::Ref<engine::Text> level, effect, price;
+        engine::Ref<engine::Button> video, coin;
+        engine::Ref<engine::GameObject> max;
+    };
     void ShowItemUpgrade();
+    void setItemUpgrade(const UpgradeRowWidgets& row, int level, TypeItemUpgrade type);
+    void UpdagradItemCoin(int level, TypeItemUpgrade type);
+    void WatchItemUpgradeVideo(TypeItemUpgrade type);
+    void OnCompleteAd();
+    static int GetLevelItem(TypeItemUpgrade type);
+    void CheckIfDamageUnlocked();
+    void ShowUpgradeParticle();
 
     // Free-spin countdown (UIControllerSpin.cpp).
     void LoadSpin();
@@ -152,4 +187,5 @@ private:
     void ShowNewItem(int completedBefore);
 
     engine::WarnOnce warn_;
+    bool upgradeVideoPending_ = false;  // a rewarded video grants one level, once
 };

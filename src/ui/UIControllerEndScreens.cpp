@@ -5,6 +5,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/SettingsStore.h"
 #include "services/ControlAds.h"
 #include "services/SendEventAnalytics.h"
 #include "ui/UIController.h"
@@ -113,7 +114,9 @@ void UIController::ShowGameWin() {
     const int reward = gameManager ? gameManager->DataLevel.Reward : 0;
     diamondWin = GemGrant(std::int64_t{reward} + secondsLeft);
     if (txtDiamondWin) txtDiamondWin->text = "+ " + std::to_string(diamondWin);
-    // Written now, before any button: leaving on the win screen keeps the progress.
+    // Written now, before any button: leaving on the win screen keeps the progress. One batch:
+    // no stop can keep the reward without the level or the level without the reward.
+    engine::SettingsBatch batch;
     PlayerPrefsController::SetDiamond(diamondWin);
     PlayerPrefsController::SetLevel(completedBefore + 1);
 }
@@ -186,8 +189,10 @@ void UIController::OncompleteRewardVideo(const engine::AdPlacement& /*placement*
         case TypeRewardVideo::x5:
             X5Gems();
             break;
+        case TypeRewardVideo::upgrate:
+            OnCompleteAd();
+            break;
         default:
-            // The upgrade by video belongs to the upgrade panel's rows, which are not built yet.
             break;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "services/SendEventAnalytics.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 #include "ui/motion/UIAnimations.h"
 
@@ -18,6 +19,11 @@ constexpr size_t kRestLast = 5;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+bool TutorialShows() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->isTutShow;
 }
 
 }  // namespace
@@ -48,15 +54,21 @@ void UIController::UpdateUiDiamond() {
 }
 
 void UIController::startShowingAnim() {
-    for (const engine::Ref<UIAnimations>& element : uiTweenAnim) {
-        if (element) element->transform()->SetLocalScale(engine::Vector3::zero());
+    const bool tutorial = TutorialShows();
+    for (size_t i = 0; i < uiTweenAnim.size(); ++i) {
+        if (!uiTweenAnim[i]) continue;
+        // Past the held-back elements, a tutorial step leaves the rest in place at once.
+        const bool atOnce = tutorial && i > kRestLast;
+        uiTweenAnim[i]->transform()->SetLocalScale(atOnce ? engine::Vector3::one() : engine::Vector3::zero());
     }
     StartCoroutine(ShowUIOneByOne());
 }
 
 engine::Coroutine UIController::ShowUIOneByOne() {
+    const bool tutorial = TutorialShows();
     for (size_t i = 0; i < uiTweenAnim.size(); ++i) {
         co_await engine::WaitForSeconds(kPopInterval);
+        if (tutorial && i >= kRestFirst) continue;
         if (uiTweenAnim[i]) uiTweenAnim[i]->scalingToShow();
     }
 }

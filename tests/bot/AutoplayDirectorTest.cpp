@@ -111,3 +111,23 @@ TEST_F(AutoplayWithoutVideos, ALossIsRetriedAndTheRetryReplaysTheSameLevel) {
         EXPECT_EQ(run.savedLevel, 0);
     }
 }
+
+TEST_F(AutoplayDirectorTest, OnTheMainScreenItDoesTheTutorialAndBuysOnlyWhatItsGemsCover) {
+    // Level 3 with every step pending and, after them, gems for exactly one second-level upgrade.
+    PlayerPrefsController::setFirtApp(1);
+    PlayerPrefsController::SetLevel(2);
+    PlayerPrefsController::SetDiamond(3 * 210 + 150);
+    Start(1);
+    bool tookVideo = false;
+    RunUntil([] { return GameManager::Instance() && GameManager::Instance()->gameState == GameState::GameStart; },
+             [&] {
+                 const UIController* ui = UIController::Instance();
+                 tookVideo = tookVideo || (ui && ui->typeReward == TypeRewardVideo::upgrate);
+             });
+    EXPECT_EQ(PlayerPrefs::GetInt("tutorialStep"), 3);
+    EXPECT_EQ(PlayerPrefsController::LevelHitpoint() + PlayerPrefsController::LevelDamage() +
+                  PlayerPrefsController::LevelBooster(),
+              4) << "three tutorial steps and one purchase";
+    EXPECT_EQ(PlayerPrefsController::Diamond(), 0);
+    EXPECT_FALSE(tookVideo) << "never an upgrade by video";
+}

@@ -93,7 +93,7 @@ TEST(GameTables, BadSetsAreRejectedNamingTheTableAndTheReason) {
         {"negative cooldown", [](TableDocs& d) { LevelRow(d, 1)["CD_Booster_Trap"] = -5; }, "Data_Level",
          "CD_Booster_Trap -5"},
         {"catch enemy without hit points", [](TableDocs& d) { LevelRow(d, 4)["HP_Enemy"] = 0; }, "Data_Level",
-         "Catch level with HP_Enemy 0"},
+         "record 4: HP_Enemy 0 is outside 1..1000000"},
         {"level text", [](TableDocs& d) { LevelRow(d, 0)["Level"] = "one"; }, "Data_Level", "Level"},
         {"empty upgrades", [](TableDocs& d) { d.upgrades["ListDataUpGrades"] = json::array(); }, "Data_Upgrade",
          "no upgrade rows"},
@@ -106,10 +106,10 @@ TEST(GameTables, BadSetsAreRejectedNamingTheTableAndTheReason) {
          "rates sum to 101"},
         {"negative rate hiding a large one",
          [](TableDocs& d) {
-             WheelRow(d, 0)["Rate"] = 150;
+             WheelRow(d, 0)["Rate"] = 100;
              WheelRow(d, 1)["Rate"] = -80;
          },
-         "Data_FortuneWheel", "Rate -80 is negative"},
+         "Data_FortuneWheel", "Rate -80 is outside 0..100"},
         {"two wheel rows", [](TableDocs& d) { d.wheel["ListDataFortuneWheels"].erase(2); }, "Data_FortuneWheel",
          "2 rows"},
     };
@@ -153,8 +153,60 @@ TEST(GameTables, BoundaryValuesAreAccepted) {
 TEST(GameTables, MapCountIsAParameter) {
     TableDocs docs;
     LevelRow(docs, 0)["Map"] = 7;
-    EXPECT_TRUE(ParseGameTables(TableTexts(docs).View(), 7));
-    EXPECT_FALSE(ParseGameTables(TableTexts(docs).View(), 6));
+    EXPECT_TRUE(ParseGameTables(TableTexts(docs).View(), {7, {}}));
+    EXPECT_FALSE(ParseGameTables(TableTexts(docs).View(), {6, {}}));
+}
+
+// Values the game's arithmetic cannot hold, or a map cannot place, are refused with the other
+// rules: a negative Damage_Enemy healed the player, and INT_MAX hit points less INT_MIN overflowed.
+TEST(GameTables, ValuesBeyondWhatTheGameCanHoldOrPlaceAreRejected) {
+    struct Case {
+        const char* field;
+        std::function<json&(TableDocs&)> row;
+        long long value;
+        const char* table;
+    };
+    const auto level = [](TableDocs& d) -> json& { return LevelRow(d, 0); };
+    const auto upgrade = [](TableDocs& d) -> json& { return d.upgrades["ListDataUpGrades"][0]; };
+    const auto daily = [](TableDocs& d) -> json& { return d.daily["ListDataDailyRewards"][0]; };
+    const auto wheel = [](TableDocs& d) -> json& { return WheelRow(d, 0); };
+    const Case cases[] = {
+        {"Damage_Enemy", level, -2147483648LL, "Data_Level"},
+        {"Damage_Enemy", level, -1, "Data_Level"},
+        {"Damage_Enemy", level, kMaxHitPoints + 1LL, "Data_Level"},
+        {"HP_Enemy", level, 2147483647LL, "Data_Level"},
+        {"Time_LV", level, 2147483647LL, "Data_Level"},
+        {"Reward", level, 2147483647LL, "Data_Level"},
+        {"Reward", level, -1, "Data_Level"},
+        {"Gem_Collect", level, 2147483647LL, "Data_Level"},
+        {"Gem_Collect", level, 21, "Data_Level"},  // map 1 of the limits below has 20 spawn points
+        {"CD_Booster_Trap", level, kMaxLevelSeconds + 1LL, "Data_Level"},
+        {"Hp", upgrade, 2147483647LL, "Data_Upgrade"},
+        {"Damage", upgrade, -5, "Data_Upgrade"},
+        {"Price", upgrade, -100, "Data_Upgrade"},
+        {"PercentBooster", upgrade, 2147483647LL, "Data_Upgrade"},
+        {"Reward", daily, 2147483647LL, "Data_DailyReward"},
+        {"Amount", wheel, -50, "Data_FortuneWheel"},
+        {"RewardType", wheel, 6, "Data_FortuneWheel"},
+    };
+    const GameTableLimits limits{kMapCount, {20, 20, 20, 20, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+        TableDocs docs;
+        c.row(docs)[c.field] = c.value;
+        const auto result = ParseGameTables(TableTexts(docs).View(), limits);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error.rfind(std::string(c.table) + ": ", 0), 0u) << result.error;
+        EXPECT_NE(result.error.find(std::string(c.field) + " " + std::to_string(c.value) + " is outside"),
+                  std::string::npos)
+            << result.error;
+    }
+    TableDocs atTheBounds;
+    LevelRow(atTheBounds, 0)["Gem_Collect"] = 20;
+    LevelRow(atTheBounds, 0)["Damage_Enemy"] = kMaxHitPoints;
+    LevelRow(atTheBounds, 0)["Time_LV"] = kMaxLevelSeconds;
+    const auto result = ParseGameTables(TableTexts(atTheBounds).View(), limits);
+    EXPECT_TRUE(result) << result.error;
 }
 
 TEST(GameTables, CatchMissionIsTheTrimmedExactWord) {

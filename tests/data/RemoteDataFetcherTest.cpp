@@ -196,14 +196,17 @@ TEST_F(RemoteDataFetcherStartup, ActivatedValuesServeTheNextStartWithoutServer) 
     ExpectDefaultTables(/*levels=*/false);
 }
 
-TEST_F(RemoteDataFetcherFailures, NonEmptyInvalidRemoteTextReplacesNoTable) {
+// A fetched set is parsed and checked before it is activated: one whose table text is invalid is
+// refused as a whole, so the tables come from the values held before (here none: the defaults),
+// and nothing is saved.
+TEST_F(RemoteDataFetcherFailures, NonEmptyInvalidRemoteTextIsNeverActivated) {
     const struct {
         const char* key;
         std::string text;
     } cases[] = {
         {"Data_Level", "{not json"},
         {"Data_Shop", R"({"ListDataShops":5})"},
-        {"Data_FortuneWheel", " "},  // the last table read: the four before it are not stored either
+        {"Data_FortuneWheel", " "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -213,8 +216,43 @@ TEST_F(RemoteDataFetcherFailures, NonEmptyInvalidRemoteTextReplacesNoTable) {
         log_.Clear();
         StartAndLoadAfterFetch();
 
-        EXPECT_TRUE(HoldsSceneTables());
-        EXPECT_TRUE(log_.Contains(std::string("tables rejected, keeping the current ones: ") + c.key));
+        EXPECT_TRUE(log_.Contains(std::string("fetched values refused, keeping the active ones: ") + c.key));
+        EXPECT_FALSE(log_.Contains("Remote data loaded and ready"));
+        ExpectDefaultTables();
+        EXPECT_FALSE(std::filesystem::exists(SavedFile()));
+    }
+}
+
+// The smallest payloads that replaced a good saved set, so that the next offline start fell back
+// to the defaults: each is refused, and the saved set serves that start.
+TEST_F(RemoteDataFetcherFailures, ABadPayloadNeverReplacesTheLastGoodSet) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string cases[] = {deep, R"({"ListDataLevels":[{"Map":1e400}]})", R"({"ListDataLevels":[{"Map":"1"}]})"};
+    const auto SavedText = [this] {
+        std::ifstream file(SavedFile());
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    for (const std::string& bad : cases) {
+        SCOPED_TRACE(bad.substr(0, 40));
+        std::filesystem::remove(SavedFile());
+        ConfigureWithServer();
+        ActivateFromServer(json{{"Data_Level", RemoteLevelText()}}.dump());
+        const std::string good = SavedText();
+        ASSERT_FALSE(good.empty());
+
+        server_.ServeJson(json{{"Data_Level", bad}}.dump());
+        log_.Clear();
+        StartAndLoadAfterFetch();
+        EXPECT_TRUE(log_.Contains("fetched values refused, keeping the active ones: Data_Level: "));
+        EXPECT_EQ(SavedText(), good);
+        EXPECT_EQ(AsJson(controller_->levelData), RemoteLevels()) << "the held good set serves this start";
+
+        world_.reset();
+        Config().Reset();
+        Config().Configure("", dataDir_);  // offline
+        StartLoadingScene();
+        RunUntil(1.2);
+        EXPECT_EQ(AsJson(controller_->levelData), RemoteLevels()) << "and the next offline one";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "runners/RunnerAnimatorNames.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 using engine::GameObject;
@@ -55,6 +56,17 @@ TEST_F(EnemyPickups, TheLastHitBringsTheHuntedEnemyDownAndWinsTheLevel) {
     EXPECT_FALSE(enemy.objHp->activeSelf());
     EXPECT_TRUE(enemy.checkAnimPlay(RunnerAnimator::State::Lose));
     EXPECT_EQ(player->statePlayer, StatePlayer::EndGame);
+}
+
+TEST_F(EnemyPickups, NoBlowOverflowsOrHealsTheHuntedEnemy) {
+    Enemy& enemy = Setup({}, kPlayerAway, true);
+    Begin();
+    enemy.HpPlayer = INT_MAX;
+    enemy.Attacked(INT_MIN);
+    EXPECT_EQ(enemy.HpPlayer, INT_MAX);
+    RunFor(0.25f);  // past the grace time
+    enemy.Attacked(INT_MAX);
+    EXPECT_EQ(enemy.HpPlayer, 0);
 }
 
 // ---- attack zones and stuns -------------------------------------------------------------------

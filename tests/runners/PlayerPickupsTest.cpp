@@ -9,6 +9,7 @@
 #include "runners/RunnerAnimatorNames.h"
 #include "runners/RunnerTestScene.h"
 
+#include <climits>
 #include <string>
 
 using engine::GameObject;
@@ -59,6 +60,27 @@ TEST_F(PlayerPickups, HealthHealsHalfTheMaximumUpToTheMaximum) {
         RunFor(1.6f);
         EXPECT_FALSE(player->effHP->activeSelf());
     }
+}
+
+// A blow of INT_MIN on INT_MAX hit points overflowed (UBSan: 2147483647 - -2147483648); a negative
+// blow healed. Blows are compared with the hit points, never subtracted past them.
+TEST_F(PlayerPickups, NoBlowOverflowsOrHealsTheHitPoints) {
+    struct Case {
+        int hp, blow, hpAfter;
+    };
+    const Case cases[] = {{INT_MAX, INT_MIN, INT_MAX}, {100, -50, 100}, {100, 99, 1}};
+    Playing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hp) + " hit by " + std::to_string(c.blow));
+        player->HpPlayer = c.hp;
+        player->Attacked(c.blow);
+        EXPECT_EQ(player->HpPlayer, c.hpAfter);
+        EXPECT_EQ(manager->gameState, GameState::GameStart);
+    }
+    player->HpPlayer = INT_MAX;
+    player->Attacked(INT_MAX);
+    EXPECT_EQ(player->HpPlayer, 0);
+    EXPECT_EQ(manager->gameState, GameState::GameOver);
 }
 
 namespace {

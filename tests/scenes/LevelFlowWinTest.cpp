@@ -2,6 +2,7 @@
 // level 1 on the course map, with its chasers, and the "Catch" level 5 on the hunt map.
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
+#include "data/PlayerPrefsController.h"
 #include "map/Item.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
@@ -9,6 +10,7 @@
 #include "scenes/LevelFlowScene.h"
 #include "scenes/LevelFlowTrace.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +81,9 @@ TEST_F(LevelFlowWin, BotWinsTheCatchLevelByWearingTheHuntedEnemyDown) {
     ASSERT_EQ(manager().objectIsRunner.get(), hunted.transform()) << "the scene's enemy flees";
     EXPECT_EQ(hunted.HpPlayer, manager().DataLevel.HP_Enemy);  // 140 on level 5
 
+    // The bot may have bought a damage level before play: each blow deals the stored damage.
+    const int damage = PlayerPrefsController::DamagePlayer();
+    EXPECT_GE(damage, kFirstRowDamage);
     HitPointLog hitPoints(hunted.HpPlayer);
     ASSERT_TRUE(RunUntil(kPlaySeconds, [&] {
         hitPoints.Record(hunted.HpPlayer);
@@ -90,7 +95,7 @@ TEST_F(LevelFlowWin, BotWinsTheCatchLevelByWearingTheHuntedEnemyDown) {
     const std::vector<HitPointChange>& blows = hitPoints.changes();
     ASSERT_FALSE(blows.empty());
     for (size_t i = 0; i < blows.size(); ++i) {
-        EXPECT_EQ(blows[i].from - blows[i].to, kFirstRowDamage) << hitPoints.Describe();
+        EXPECT_EQ(blows[i].from - blows[i].to, std::min(damage, blows[i].from)) << hitPoints.Describe();
         if (i > 0) {
             EXPECT_GE(blows[i].time - blows[i - 1].time, kHitGraceSeconds) << hitPoints.Describe();
         }

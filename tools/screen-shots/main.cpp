@@ -1,9 +1,11 @@
 // Pictures of the screens as the bot plays through them: the main screen, the level start, the
-// HUD with a gem in flight, the win screen with a new item and with the close-up view, and the
-// loss screen.
+// HUD with a gem in flight, the win screen with a new item and with the close-up view, a tutorial
+// step, the loss screen, the upgrade panel and the settings panel (which the bot never opens: it is
+// opened here for the picture and closed after it).
 //   xvfb-run -a ./build/tools/screen-shots --out docs/screenshots
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
+#include "data/SaveKeys.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
@@ -15,6 +17,8 @@
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
+#include "ui/Setting.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 
 #include <CLI/CLI.hpp>
@@ -36,12 +40,31 @@ struct Shot {
     std::string file;
     std::function<bool()> when;  // the moment comes
     float after;                 // seconds after it
+    std::function<void()> then = [] {};  // once the picture is taken
 };
 
 bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
 const UIController* Ui() { return UIController::Instance(); }
 bool State(GameState state) { return GameManager::Instance() && GameManager::Instance()->gameState == state; }
 int SavedLevelIs() { return Ui() ? Ui()->Level : 0; }
+bool TutorialShows() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial && (Shown(tutorial->tutorialHP) || Shown(tutorial->tutorialBooster));
+}
+// A main screen of the lost third level, after its tutorial, other than the one of the last call
+// that held.
+bool AnotherRetryScreen() {
+    static const GameManager* last = nullptr;
+    const GameManager* now = GameManager::Instance();
+    if (!now || now == last || !State(GameState::GameReady) || SavedLevelIs() != 3) return false;
+    if (PlayerPrefs::GetInt(SaveKeys::TutorialStep) < 3) return false;
+    last = now;
+    return true;
+}
+Setting* Settings(World& world) {
+    GameObject* object = world.Find("Setting");
+    return object ? object->GetComponent<Setting>() : nullptr;
+}
 
 }  // namespace
 
@@ -81,8 +104,20 @@ int main(int argc, char** argv) {
         {"screen_start.png", [] { return Ui() && Shown(Ui()->startScene); }, 1.6f},
         {"screen_hud.png", [] { return Utils::DiamondGameplay >= 1; }, 0.45f},
         {"screen_win_item.png", [] { return Ui() && Shown(Ui()->panelGameWin); }, 0.85f},
+        {"screen_tutorial.png", TutorialShows, 0.95f},
         {"screen_win.png", [] { return Ui() && Shown(Ui()->panelGameWin) && SavedLevelIs() == 2; }, 0.85f},
         {"screen_lose.png", [] { return Ui() && Shown(Ui()->panelGameOver); }, 0.85f},
+        {"screen_upgrades.png", AnotherRetryScreen, 0.9f},
+        {"screen_settings.png",
+         [&world] {
+             if (!AnotherRetryScreen()) return false;
+             if (Setting* setting = Settings(world)) setting->OpenUiSetting();
+             return true;
+         },
+         1.2f,
+         [&world] {
+             if (Setting* setting = Settings(world)) setting->CloseUiSetting();
+         }},
     };
     size_t next = 0;
     float dueAt = -1.0f;
@@ -101,6 +136,7 @@ int main(int argc, char** argv) {
             return 5;
         }
         std::printf("%s\n", path.c_str());
+        shots[next].then();
         ++next;
         dueAt = -1.0f;
     }

@@ -53,14 +53,10 @@ public:
         return From<T>(*document);
     }
 
+    // The document read as T with the checks above, at the top level too (a top-level vector
+    // or integer is checked like a member, never left to nlohmann's unchecked conversion).
     template <typename T>
-    static JsonResult<T> From(const nlohmann::json& document) {
-        try {
-            return {document.get<T>(), {}};
-        } catch (const nlohmann::json::exception& e) {
-            return {std::nullopt, Describe(e)};
-        }
-    }
+    static JsonResult<T> From(const nlohmann::json& document);
 
     // The message of a JSON exception without nlohmann's "[json.exception.type_error.302] " tag.
     static std::string Describe(const nlohmann::json::exception& e);
@@ -203,6 +199,18 @@ void ReadMember(const nlohmann::json& object, const char* name, T& member) {
 }
 
 }  // namespace json_detail
+
+template <typename T>
+JsonResult<T> Json::From(const nlohmann::json& document) {
+    try {
+        T value{};
+        json_detail::ReadValue(document, value);
+        return {std::move(value), {}};
+    } catch (const nlohmann::json::exception& e) {
+        return {std::nullopt, Describe(e)};
+    }
+}
+
 }  // namespace engine
 
 // Declares the JSON form of a plain record: members by name, missing ones keep their default,

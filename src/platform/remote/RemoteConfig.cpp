@@ -87,8 +87,15 @@ void RemoteConfig::Fetch(std::chrono::seconds cacheExpiration, FetchCallback cal
     });
 }
 
-bool RemoteConfig::Activate() {
+bool RemoteConfig::Activate(const ValuesCheck& check) {
     if (!fetched_) return false;
+    if (check) {
+        if (const std::string reason = check(*fetched_); !reason.empty()) {
+            Log::Info("RemoteConfig: fetched values refused, keeping the active ones: {}", reason);
+            fetched_.reset();
+            return false;
+        }
+    }
     active_ = std::move(*fetched_);
     fetched_.reset();
     file_->Save(active_);  // a fetch needs Configure, which set the file

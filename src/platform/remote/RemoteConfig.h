@@ -27,6 +27,9 @@ class RemoteConfig {
 public:
     using DependencyCallback = std::function<void(DependencyStatus)>;
     using FetchCallback = std::function<void(TaskResult)>;
+    // Judges a fetched set as a whole before it may replace the active one: an empty text
+    // accepts it, any other text is the reason it is refused.
+    using ValuesCheck = std::function<std::string(const RemoteValues&)>;
 
     static RemoteConfig& Instance();
 
@@ -48,8 +51,10 @@ public:
     const FetchInfo& Info() const { return info_; }
 
     // Makes the fetched values (all of them, replacing the active set) the active ones and saves
-    // them. False when there is nothing new to activate.
-    bool Activate();
+    // them, once `check` (if given) accepts them. A refused set is logged and dropped: the active
+    // set and its saved file stay, so one bad payload never replaces the last good one. False
+    // when there is nothing new to activate or the set was refused.
+    bool Activate(const ValuesCheck& check = {});
 
     // The active value, else the default, else "".
     std::string GetString(const std::string& key) const;

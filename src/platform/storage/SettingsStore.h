@@ -1,6 +1,6 @@
 #pragma once
 // Persistent key-value settings: integer and float values by string key.
-// Missing keys read 0. Every set is committed at once.
+// Missing keys read 0. Every set is committed at once, unless a SettingsBatch is open.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +19,40 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+protected:
+    friend class SettingsBatch;
+    // Open and close one batch; batches nest, and only the outermost close commits. A store that
+    // keeps nothing past the process (the memory store) has nothing to group and keeps these.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
+};
+
+// Several saved values that belong together, committed as one: the sets and deletes made on the
+// store while the batch lives land all at once when it goes out of scope, and a kill or crash
+// before then leaves none of them. Reads inside the batch see its own writes. Use one wherever a
+// change spans keys, so no stop can save half of it:
+//
+//   {
+//       engine::SettingsBatch batch;               // on PlayerPrefs::Store()
+//       PlayerPrefsController::SetDiamond(reward);  // a win: reward and level together
+//       PlayerPrefsController::SetLevel(level + 1);
+//   }
+//
+// (likewise a purchase's price and upgrade level, a claim's day and gift). Batches nest: a batch
+// opened inside another joins it, so helpers can open their own. Main thread only; a batch must
+// not outlive its store, and nothing that waits on frames (a routine, an ad) may run inside it.
+class SettingsBatch {
+public:
+    SettingsBatch();  // on the store PlayerPrefs uses now
+    explicit SettingsBatch(SettingsStore& store);
+    ~SettingsBatch();
+
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+private:
+    SettingsStore& store_;
 };
 
 // In-memory store for tests and tools.

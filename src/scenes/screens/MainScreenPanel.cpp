@@ -1,6 +1,6 @@
 // The main screen: the level badge of the top bar, the title and the big play button, popping in
-// one after another. Screens that do not exist yet (shop, wheel, daily gift, settings) have no
-// buttons here.
+// one after another, the upgrade panel and the settings' gear. Screens that do not exist yet (shop,
+// wheel, daily gift) have no buttons here.
 #include "scenes/screens/Panels.h"
 #include "scenes/screens/ScreenMotions.h"
 #include "scenes/screens/UiKit.h"
@@ -41,9 +41,11 @@ UIAnimations* BuildPlayButton(UIController& ui, engine::Transform* panel) {
 
 }  // namespace
 
-void BuildMainScreenPanel(UIController& ui, engine::Transform* mainCanvas) {
+void BuildMainScreenPanel(UIController& ui, Setting& setting, engine::Transform* mainCanvas) {
     engine::GameObject* panel = FullScreen("PanelUIMain", mainCanvas);
     ui.panelUIMain = panel;
+    // Elements 3 to 5 are held back while a tutorial step shows.
     ui.uiTweenAnim = {BuildLevelBadge(ui, panel->transform()), BuildTitle(panel->transform()),
-                      BuildPlayButton(ui, panel->transform())};
+                      BuildPlayButton(ui, panel->transform()), BuildUpgradePanel(ui, panel->transform()),
+                      BuildSettingsButton(setting, panel->transform())};
 }

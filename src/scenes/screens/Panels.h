@@ -5,6 +5,9 @@
 #include "platform/ui/Canvas.h"
 
 class UIController;
+class UIAnimations;
+class TutorialManager;
+class Setting;
 
 // Sorting orders of the screens' own canvases, over the main canvas (0).
 inline constexpr int kStartSceneOrder = 5;
@@ -12,8 +15,15 @@ inline constexpr int kEndScreensOrder = 10;
 inline constexpr int kMessageOrder = 20;
 
 // On the main canvas, above the HUD.
-void BuildMainScreenPanel(UIController& ui, engine::Transform* mainCanvas);
+void BuildMainScreenPanel(UIController& ui, Setting& setting, engine::Transform* mainCanvas);
+// On the main screen; returns its pop-in.
+UIAnimations* BuildUpgradePanel(UIController& ui, engine::Transform* mainScreen);
 void BuildDiamondCounter(UIController& ui, engine::Transform* mainCanvas);
+// The gear button on the main screen (returns its pop-in) and the settings panel it opens.
+UIAnimations* BuildSettingsButton(Setting& setting, engine::Transform* mainScreen);
+void BuildSettingsPanel(UIController& ui, Setting& setting, engine::Transform* mainCanvas);
+// Over everything else on the main canvas.
+void BuildTutorialOverlays(TutorialManager& tutorial, engine::Transform* mainCanvas);
 void BuildGuide(UIController& ui, engine::Transform* hud);
 // On canvases of their own.
 void BuildStartScene(UIController& ui);

@@ -3,6 +3,7 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/screens/ScreenIcons.h"
+#include "ui/motion/BtnClickPlaySound.h"
 #include "ui/motion/UIAnimations.h"
 
 namespace ScreenKit {
@@ -103,6 +104,7 @@ PillButton MakePillButton(const std::string& name, engine::Transform* parent, Ve
     // The pointer target: the whole button, drawn as nothing.
     root->AddComponent<engine::Image>()->color = engine::Color::clear();
     made.button = root->AddComponent<engine::Button>();
+    root->AddComponent<BtnClickPlaySound>();
 
     GameObject* face = Element("Face", root->transform(), size);
     made.pulse = AddMotion(face);

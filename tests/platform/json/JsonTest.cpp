@@ -191,6 +191,23 @@ TEST(JsonRecord, OtherTypesErrorWithoutThrowing) {
     EXPECT_NE(wrongTop.error.find("array"), std::string::npos) << wrongTop.error;
 }
 
+// A top-level vector or integer is checked like a member: [1,-32.5] into unsigned was undefined
+// behaviour when it went through nlohmann's own conversion.
+TEST(JsonRecord, TopLevelValuesAreCheckedLikeMembers) {
+    auto negativeFraction = Json::Parse<std::vector<unsigned>>("[1,-32.5]");
+    EXPECT_FALSE(negativeFraction);
+    EXPECT_NE(negativeFraction.error.find("[1]: expected an integer, got -32.5"), std::string::npos)
+        << negativeFraction.error;
+    auto negative = Json::Parse<std::vector<unsigned>>("[-1]");
+    EXPECT_FALSE(negative);
+    EXPECT_NE(negative.error.find("[0]"), std::string::npos) << negative.error;
+    EXPECT_FALSE(Json::Parse<int>("4294967296"));
+    EXPECT_FALSE(Json::Parse<std::vector<int>>("[true]"));
+    auto fine = Json::Parse<std::vector<unsigned>>("[1,2.0]");
+    ASSERT_TRUE(fine) << fine.error;
+    EXPECT_EQ(*fine, (std::vector<unsigned>{1, 2}));
+}
+
 // --- documents -----------------------------------------------------------------------------
 
 struct MalformedCase {

@@ -169,14 +169,20 @@ TEST(SettingsStoreFile, AcceptsTheSchemaSpelledDifferently) {
     EXPECT_TRUE(AsideFiles(tmp.Path()).empty());
 }
 
-TEST(SettingsStoreFile, AnEmptyFileIsAnEmptyDatabase) {
+// The store writes its header when it creates the file, so an empty one was cut short or emptied
+// by something else: it is logged and set aside, not silently taken as a new store.
+TEST(SettingsStoreFile, AnEmptyFileIsMovedAsideWithALogLine) {
     TempDir tmp;
     settings_test::WriteBytes(tmp.Path() / "prefs.sqlite", "");
+    engine::Log::Capture capture;
     auto store = OpenOrFail(tmp.Path());
     ASSERT_NE(store, nullptr);
+    const auto aside = AsideFiles(tmp.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(settings_test::ReadBytes(aside[0]), "");
+    EXPECT_TRUE(capture.Contains("is unusable (it is empty (0 bytes)); moved it to " + aside[0].string()));
     store->SetInt("a", 1);
     EXPECT_EQ(store->GetInt("a"), 1);
-    EXPECT_TRUE(AsideFiles(tmp.Path()).empty());
 }
 
 // A set is committed when it returns: a process that ends without closing the store (no

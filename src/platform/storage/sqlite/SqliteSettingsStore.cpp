@@ -5,7 +5,8 @@
 // An int is stored as an INTEGER value with type 'int', a float as a REAL value (the float
 // widened to a double, exact) with type 'float'. Reads with the other type convert as described
 // in SettingsConversion.h. The journal is WAL and every set is its own autocommit transaction, so
-// a set is committed (written to the WAL, visible to other connections) when it returns. With WAL,
+// a set is committed (written to the WAL, visible to other connections) when it returns; inside a
+// SettingsBatch the sets share one transaction, committed when the outermost batch closes. With WAL,
 // synchronous=NORMAL keeps every committed set through an app crash or kill; only a power loss or
 // OS crash can drop the last few sets, and it never corrupts the file.
 //
@@ -69,8 +70,10 @@ bool IsCorruption(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// True for a missing or empty file (SQLite makes it a new database) and for a file that starts
-// with SQLite's 16-byte header; otherwise `problem` says why not.
+// True for a missing file (SQLite makes it a new database) and for a file that starts with
+// SQLite's 16-byte header; otherwise `problem` says why not. An empty file is not taken as a new
+// store: the store writes its header on creation, so an empty one was cut short or truncated by
+// something else, and it is set aside like any other unreadable file.
 bool HasSqliteHeader(const fs::path& file, std::string& problem) {
     static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                          'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
@@ -85,7 +88,10 @@ bool HasSqliteHeader(const fs::path& file, std::string& problem) {
         got += n;
     }
     ::close(fd);
-    if (got == 0) return true;
+    if (got == 0) {
+        problem = "it is empty (0 bytes)";
+        return false;
+    }
     if (got == static_cast<ssize_t>(sizeof header) && std::memcmp(header, kHeader, sizeof header) == 0) return true;
     problem = "it is not a SQLite database";
     return false;
@@ -380,7 +386,31 @@ public:
         }
     }
 
+protected:
+    void BeginBatch() override {
+        std::lock_guard lock(mutex_);
+        if (batchDepth_++ > 0) return;
+        // IMMEDIATE takes the write lock now, so the commit cannot fail for want of it.
+        batchOpen_ = Exec("BEGIN IMMEDIATE", "open a batch");
+        if (!batchOpen_) Log::Info("SettingsStore: the batch's sets are committed one by one");
+    }
+
+    void EndBatch() override {
+        std::lock_guard lock(mutex_);
+        if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
+        batchOpen_ = false;
+        if (Exec("COMMIT", "commit a batch")) return;
+        // A batch is all or nothing: what did not commit is dropped, never saved in part.
+        if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", "roll back a failed batch");
+    }
+
 private:
+    bool Exec(const char* sql, const char* what) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        Log::Info("SettingsStore: could not {} in {}: {}", what, file_.string(), sqlite3_errmsg(db_));
+        return false;
+    }
+
     void Report(const char* what, std::string_view key, int rc) {
         Log::Info("SettingsStore: could not {} \"{}\" in {}: {} ({})", what, key, file_.string(),
                   sqlite3_errmsg(db_), rc);
@@ -390,6 +420,8 @@ private:
     sqlite3* db_;
     Statements statements_;
     fs::path file_;
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;  // the outermost batch's transaction began
 };
 
 // Probes that the directory accepts new files: SQLite needs to create the -wal and -shm files

@@ -1,0 +1,35 @@
+#pragma once
+// The shipped game scene on its main screen, after saved progress of the test's choosing: the
+// frames run as the front ends run them (the ad network first), and taps go through the real
+// pointer path.
+#include "data/PlayerPrefsController.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/audio/AudioEngine.h"
+#include "scenes/GameScenes.h"
+#include "support/SceneTest.h"
+#include "ui/UIController.h"
+
+class MainScreenScene : public test_kit::SceneTest {
+protected:
+    static constexpr float kLoadingSeconds = 4.5f;
+
+    MainScreenScene() : SceneTest({}, 1 / 60.0f) {}
+
+    // Saved progress, then the game from its loading scene to the main screen.
+    void Launch(int completedLevels, int gems) {
+        PlayerPrefsController::setFirtApp(1);
+        PlayerPrefsController::SetLevel(completedLevels);
+        PlayerPrefsController::SetDiamond(gems - PlayerPrefsController::Diamond());
+        StartGame(world);
+        Play(kLoadingSeconds);
+    }
+    void Play(float seconds) {
+        for (float t = 0; t < seconds; t += frameSeconds) {
+            engine::AdSdk::Instance().Update(frameSeconds);
+            Frame();
+        }
+    }
+    static UIController& Ui() { return *UIController::Instance(); }
+
+    engine::AudioEngine audio{engine::AudioEngine::Output::Silent};
+};
