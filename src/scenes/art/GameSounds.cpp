@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <future>
+#include <memory>
 
 namespace engine {
 
@@ -52,11 +53,13 @@ Clips SynthesizeAll() {
     return all;
 }
 
-// Synthesis takes longer than a frame: it runs on a worker, started by the first ask. Its state is
-// never freed, so that a process which ends before the worker is done need not wait for it.
+// Synthesis takes longer than a frame: it runs on a worker, started by the first ask. The worker
+// owns its promise and the future is never freed, so that a process which ends before the worker
+// is done need not wait for it.
 const std::shared_future<Clips>& Synthesis() {
     static const std::shared_future<Clips>* const synthesis = [] {
-        auto* promise = new std::promise<Clips>();
+        // Shared, as the worker's callable must be copyable; the worker holds the only owner.
+        auto promise = std::make_shared<std::promise<Clips>>();
         const auto* clips = new std::shared_future<Clips>(promise->get_future().share());
         RunOnWorker([promise] {
             try {
