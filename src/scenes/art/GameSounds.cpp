@@ -52,17 +52,18 @@ Clips SynthesizeAll() {
     return all;
 }
 
-// Synthesis takes longer than a frame: it runs on a worker, started by the first ask. Its state is
-// never freed, so that a process which ends before the worker is done need not wait for it.
+// Synthesis takes longer than a frame: it runs on a worker, started by the first ask. The worker
+// owns its promise and the future is never freed, so that a process which ends before the worker
+// is done need not wait for it.
 const std::shared_future<Clips>& Synthesis() {
     static const std::shared_future<Clips>* const synthesis = [] {
-        auto* promise = new std::promise<Clips>();
-        const auto* clips = new std::shared_future<Clips>(promise->get_future().share());
-        std::thread([promise] {
+        std::promise<Clips> promise;
+        const auto* clips = new std::shared_future<Clips>(promise.get_future().share());
+        std::thread([promise = std::move(promise)]() mutable {
             try {
-                promise->set_value(SynthesizeAll());
+                promise.set_value(SynthesizeAll());
             } catch (...) {
-                promise->set_exception(std::current_exception());
+                promise.set_exception(std::current_exception());
             }
         }).detach();
         return clips;

@@ -41,7 +41,8 @@ UIAnimations* BuildPlayButton(UIController& ui, engine::Transform* panel) {
 
 constexpr float kRoundButton = 190;
 constexpr float kSideInset = 130;  // from the screen's side to a round button's centre
-constexpr float kShopBelowTop = 760;
+constexpr float kShopBelowTop = 700;
+constexpr float kGiftBelowTop = 250;  // under the gem count, clear of the upgrade cards
 
 // A round icon button with its name under it.
 engine::Button* BuildRoundButton(engine::Transform* panel, const std::string& name, engine::Vector2 anchor,
@@ -74,7 +75,7 @@ void BuildWheelButton(UIController& ui, engine::Transform* panel) {
 
 // Opens the daily gift again: today's tile, or the claimed days once today's gift is taken.
 void BuildDailyButton(UIController& ui, engine::Transform* panel) {
-    engine::Button* daily = BuildRoundButton(panel, "BtnDaily", kTopRight, {-kSideInset, -kShopBelowTop - 270},
+    engine::Button* daily = BuildRoundButton(panel, "BtnDaily", kTopLeft, {kSideInset - 20, -kGiftBelowTop},
                                              Colours::kRed, "gift", "GIFT");
     daily->onClick.AddListener(&ui, &UIController::ShowDailyRewardUI);
 }

@@ -6,6 +6,7 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/bullet/PhysicsUnits.h"
+#include "platform/physics/bullet/ShapeOverlap.h"
 #include "platform/scene/GameObject.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -51,29 +52,33 @@ struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
     Collider* hitCollider = nullptr;
 };
 
-struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
+// Every object whose bounds meet the probe's, each tested for real overlap part by part.
+struct OverlapCollector final : btBroadphaseAabbCallback {
     OverlapCollector(const btCollisionObject& p, const QueryFilter& f, const std::function<bool(Collider&)>& c)
         : probe(p), filter(f), found(c) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return !done && MayAccept(filter, proxy); }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
-                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
-        // Bullet reports near misses too; only real overlap counts.
-        if (done || point.getDistance() > 0) return 0;
-        const bool probeFirst = wrap0->getCollisionObject() == &probe;
-        const btCollisionObject* other = probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
-        Collider* collider = ActorOf(other)->ColliderAt(probeFirst ? index1 : index0);
-        if (!filter.Accepts(collider) || std::find(seen.begin(), seen.end(), collider) != seen.end()) return 0;
-        seen.push_back(collider);
-        done = !found(*collider);
-        return 0;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (done || !MayAccept(filter, proxy)) return !done;
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        parts.clear();
+        AppendOverlappingParts(probe, *other, parts);
+        for (const auto& [probePart, otherPart] : parts) {
+            Collider* collider = ActorOf(other)->ColliderAt(otherPart);
+            if (!filter.Accepts(collider) || std::find(seen.begin(), seen.end(), collider) != seen.end()) continue;
+            seen.push_back(collider);
+            if (!found(*collider)) {
+                done = true;  // the broadphase walks on regardless
+                return false;
+            }
+        }
+        return true;
     }
 
     const btCollisionObject& probe;
     const QueryFilter& filter;
     const std::function<bool(Collider&)>& found;
     std::vector<Collider*> seen;
+    std::vector<PartPair> parts;  // scratch
     bool done = false;
 };
 }  // namespace
@@ -100,8 +105,10 @@ void BulletOverlap(BulletWorld& world, const ColliderShape& probe, const Pose& s
     btCollisionObject object;
     object.setCollisionShape(shape.get());
     object.setWorldTransform(ToBullet(shapePose));
+    btVector3 min, max;
+    shape->getAabb(object.getWorldTransform(), min, max);
     OverlapCollector collector(object, filter, found);
-    world.dynamics().contactTest(&object, collector);
+    world.dynamics().getBroadphase()->aabbTest(min, max, collector);
 }
 
 }  // namespace engine

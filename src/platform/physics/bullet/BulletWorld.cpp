@@ -3,8 +3,11 @@
 #include "platform/physics/CollisionRules.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/bullet/PhysicsUnits.h"
+#include "platform/physics/bullet/ShapeOverlap.h"
 
 #include <btBulletDynamicsCommon.h>
+
+#include <vector>
 
 namespace engine {
 
@@ -30,18 +33,37 @@ struct RuledDispatcher final : btCollisionDispatcher {
         const PhysicsActor* actorB = ActorOf(b);
         return actorA && actorB && rules.ShouldTest(*actorA, *actorB) && btCollisionDispatcher::needsCollision(a, b);
     }
+    // A pair with a trigger side only needs to know whether it overlaps: no contacts are made for
+    // it, and its touches are kept until the next step.
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-        if (dispatcher.needsCollision(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                                      static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject))) {
-            defaultNearCallback(pair, dispatcher, info);
-        } else if (pair.m_algorithm) {
+        auto& self = static_cast<RuledDispatcher&>(dispatcher);
+        const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (!dispatcher.needsCollision(a, b)) {
             // Drop the pair's contacts so that a stale manifold cannot report a touch.
-            pair.m_algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-            pair.m_algorithm = nullptr;
+            if (pair.m_algorithm) {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+        } else if (ActorOf(a)->isTrigger() || ActorOf(b)->isTrigger()) {
+            self.parts.clear();
+            AppendOverlappingParts(*a, *b, self.parts);
+            for (const auto& [partA, partB] : self.parts) self.touches.push_back({a, partA, b, partB});
+        } else {
+            defaultNearCallback(pair, dispatcher, info);
         }
     }
+
+    struct Touch {
+        const btCollisionObject* a;
+        int partA;
+        const btCollisionObject* b;
+        int partB;
+    };
     const CollisionRules& rules;
+    std::vector<Touch> touches;  // of the last step
+    std::vector<PartPair> parts;  // scratch
 };
 }  // namespace
 
@@ -68,22 +90,14 @@ btDiscreteDynamicsWorld& BulletWorld::dynamics() { return m_->world; }
 void BulletWorld::SetGravity(const Vector3& gravity) { m_->world.setGravity(ToBullet(gravity)); }
 
 // One step of exactly `seconds`: the engine already runs a fixed-step loop.
-void BulletWorld::Step(float seconds) { m_->world.stepSimulation(seconds, 0); }
+void BulletWorld::Step(float seconds) {
+    m_->dispatcher.touches.clear();
+    m_->world.stepSimulation(seconds, 0);
+}
 
 void BulletWorld::ForEachTriggerTouch(const TouchVisitor& visit) const {
-    btDispatcher& dispatcher = m_->dispatcher;
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        PhysicsActor* a = ActorOf(manifold->getBody0());
-        PhysicsActor* b = ActorOf(manifold->getBody1());
-        if (!a || !b || (!a->isTrigger() && !b->isTrigger())) continue;
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() > 0) continue;
-            visit(*a, point.m_index0, *b, point.m_index1);
-            break;  // one per manifold: all its points name the same parts
-        }
+    for (const RuledDispatcher::Touch& touch : m_->dispatcher.touches) {
+        visit(*ActorOf(touch.a), touch.partA, *ActorOf(touch.b), touch.partB);
     }
 }
 
