@@ -91,9 +91,6 @@ void BM_HeadlessAutoplay20(benchmark::State& state) {
     double simulated = 0;
     double wall = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        engine::Application::ResetQuit();
-        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         {
             AutoplayedGame game(kLevels);

@@ -4,10 +4,8 @@
 // Each reports the UI's draw calls: runs of quads that share a texture (target ≤ 100).
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
-#include "platform/remote/RemoteConfig.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/window/Screen.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 #include "ui/UIController.h"
 
@@ -37,16 +35,18 @@ int DrawRuns(const UiDrawList& list) {
 }
 
 struct GameScene {
-    std::unique_ptr<SettingsStore> store = MakeMemorySettingsStore();
-    AdSdk ads{AdSdkConfig{AdFill::None}};  // no ad covers the screens
+    static RunOptions Options() {
+        RunOptions options;
+        options.screenWidth = kWidth;
+        options.screenHeight = kHeight;
+        options.adFill = AdFill::None;  // no ad covers the screens
+        return options;
+    }
+
+    RunServices services{Options()};
     World world;
 
     explicit GameScene(Screen screen) {
-        engine::Screen::width = kWidth;
-        engine::Screen::height = kHeight;
-        PlayerPrefs::Use(store.get());
-        AdSdk::Install(&ads);
-        RemoteConfig::Instance().Reset();
         UiSystem::For(world).SetScreenSize(kWidth, kHeight);
         StartGame(world);
         Run(4.5f);  // the loading scene hands over; the main screen pops in
@@ -59,10 +59,9 @@ struct GameScene {
         if (screen == kLoss) manager->GameOver();
         Run(3.0f);
     }
-    ~GameScene() { PlayerPrefs::Use(nullptr); }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) {
-            ads.Update(kFrame);
+            services.ads().Update(kFrame);
             world.Frame(kFrame);
         }
     }

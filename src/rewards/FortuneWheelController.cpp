@@ -254,9 +254,10 @@ void FortuneWheelController::ReceivePrize() {
             break;
         }
         case 30: {
-            const int id = getIdCharacterInSpin();
-            PlayerprefSave::UnlockCostume(id);
-            SendEventAnalytics::SendEvent_character("character_unlock", "spin", id, PlayerprefSave::CheckUnlockCostume(id));
+            const int costume = getIdCharacterInSpin();
+            PlayerprefSave::UnlockCostume(costume);
+            SendEventAnalytics::SendEvent_character("character_unlock", "spin", costume,
+                                                    PlayerprefSave::CheckUnlockCostume(costume));
             SendEventAnalytics::SendEvent_spin_reward(count, "unlock_character", 0);
             break;
         }

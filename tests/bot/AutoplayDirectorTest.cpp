@@ -8,11 +8,9 @@
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
-#include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/remote/RemoteConfig.h"
 #include "platform/scene/World.h"
-#include "platform/storage/SettingsStore.h"
+#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 #include "ui/UIController.h"
 
@@ -30,19 +28,12 @@ constexpr float kLimitSeconds = 400.0f;
 
 class AutoplayDirectorTest : public ::testing::Test {
 protected:
-    explicit AutoplayDirectorTest(AdFill fill = AdFill::Grant) : ads(AdSdkConfig{fill}) {
-        PlayerPrefs::Use(store.get());
-        AdSdk::Install(&ads);
-        Random::Seed(3);
-        Input::Reset();
-        Application::ResetQuit();
-        RemoteConfig::Instance().Reset();
+    static RunOptions Options(AdFill fill) {
+        RunOptions options = RunOptions::Seeded(3);
+        options.adFill = fill;
+        return options;
     }
-    ~AutoplayDirectorTest() override {
-        Application::ResetQuit();
-        Input::Reset();
-        PlayerPrefs::Use(nullptr);
-    }
+    explicit AutoplayDirectorTest(AdFill fill = AdFill::Grant) : services(Options(fill)) {}
 
     void Start(int levels) {
         StartGame(world);
@@ -52,7 +43,7 @@ protected:
     void RunUntil(const std::function<bool()>& done, const std::function<void()>& meddle = {}) {
         for (int frame = 0; frame < static_cast<int>(kLimitSeconds / kFrame) && !done(); ++frame) {
             if (meddle) meddle();
-            ads.Update(kFrame);  // as the front ends do
+            services.ads().Update(kFrame);  // as the front ends do
             world.Frame(kFrame);
         }
     }
@@ -63,8 +54,7 @@ protected:
         if (manager && ui && manager->gameState == GameState::GameStart && ui->timePlay > 0.2f) ui->timePlay = 0.1f;
     }
 
-    std::unique_ptr<SettingsStore> store = MakeMemorySettingsStore();
-    AdSdk ads;
+    RunServices services;
     World world;
     AutoplayDirector* director = nullptr;
 };

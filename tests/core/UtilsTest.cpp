@@ -44,7 +44,7 @@ protected:
     }
 
     static constexpr int kLevels = 12;
-    TypedSettingsStore store;
+    TypedSettingsStore store{RunOptions::Seeded(7)};  // the draws past the table are repeatable
     engine::World world;
 };
 
@@ -56,7 +56,6 @@ TEST_F(UtilsLevelDataMap, InsideTheTableIsTheSavedLevel) {
 }
 
 TEST_F(UtilsLevelDataMap, PastTheTableDrawsAFreshRecordFromFiveOnEveryRead) {
-    engine::Random::Seed(7);
     for (int level : {kLevels, kLevels + 40}) {
         PlayerPrefsController::SetLevel(level);
         std::set<int> drawn;

@@ -13,9 +13,14 @@ namespace {
 // on screen), the player at the origin and a gem whose first child is its pickup.
 class FixtureArrow : public FixtureScene {
 protected:
-    FixtureArrow() {
-        engine::Screen::width = 1080;
-        engine::Screen::height = 1920;
+    static RunOptions TallScreen() {
+        RunOptions options;
+        options.screenWidth = 1080;
+        options.screenHeight = 1920;
+        return options;
+    }
+
+    FixtureArrow() : FixtureScene(TallScreen()) {
         GameObject* eye = At("Main Camera", {0, 20, 0});
         eye->SetTag("MainCamera");
         eye->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3::down(), Vector3::forward()));
@@ -30,10 +35,6 @@ protected:
         pointer->ArrowImg2nd = At("Glow", {}, arrow->transform())->AddComponent<engine::Image>();
         pointer->ArrowImg3rd = At("Tip", {}, arrow->transform())->AddComponent<engine::Image>();
         pointer->SetupTarget(gem, player);
-    }
-    ~FixtureArrow() override {
-        engine::Screen::width = screenBefore[0];
-        engine::Screen::height = screenBefore[1];
     }
 
     // One frame with the gem and the player at these points.
@@ -51,7 +52,6 @@ protected:
     }
     Vector3 ArrowAt() const { return pointer->transform()->position(); }
 
-    const int screenBefore[2] = {engine::Screen::width, engine::Screen::height};
     engine::Camera* camera = nullptr;
     engine::Transform* player = nullptr;
     engine::Transform* gem = nullptr;

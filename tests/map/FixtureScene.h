@@ -12,6 +12,8 @@
 
 class FixtureScene : public test_kit::SceneTest {
 protected:
+    explicit FixtureScene(RunOptions options = {}) : SceneTest(std::move(options)) {}
+
     static engine::GameObject* At(const std::string& name, const engine::Vector3& position,
                                   engine::Transform* parent = nullptr) {
         engine::GameObject* go = engine::GameObject::Create(name, parent);

@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(Edges, PlayerBounds,
                          ::testing::Values(EdgeCase{"OpenEdge", std::nullopt},
                                            EdgeCase{"WallEndingAtTheEdge", kEdge - 0.3f},
                                            EdgeCase{"WallAcrossTheEdge", kEdge - 0.05f}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });

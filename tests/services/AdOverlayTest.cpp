@@ -19,9 +19,6 @@ namespace {
 
 class AdOverlayScene : public ControlAdsScene {
 protected:
-    AdOverlayScene() { engine::Input::Reset(); }
-    ~AdOverlayScene() override { engine::Input::Reset(); }
-
     engine::AdOverlay& Overlay() {
         engine::GameObject* object = world.Find("AdOverlay");
         EXPECT_NE(object, nullptr);

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
+#include "run/RunServices.h"
 #include "ui/motion/DiamondUI.h"
 #include "ui/motion/SmallMotions.h"
 #include "ui/motion/UIAnimations.h"
@@ -31,6 +32,7 @@ protected:
         element->scaleDownToDesiredScaleDur = 0.2f;
         return element;
     }
+    RunServices services;
     World world;
 };
 
@@ -126,7 +128,6 @@ TEST_F(MotionTest, TheCountdownShowsThreeTwoOneAndHidesAfterThreeSeconds) {
 }
 
 TEST_F(MotionTest, TwoMessagesInQuickSuccessionUseTwoPooledInstancesThatEachHideAfterTheirTime) {
-    SCR_Pool::Flush();
     GameObject* templ = GameObject::CreateTemplate("Message");
     auto* message = templ->AddComponent<CanvasMessage>();
     message->txtText = templ->AddComponent<Text>();
@@ -144,5 +145,4 @@ TEST_F(MotionTest, TwoMessagesInQuickSuccessionUseTwoPooledInstancesThatEachHide
     RunFor(0.5f);
     EXPECT_FALSE(second->activeSelf());
     EXPECT_EQ(SCR_Pool::GetFreeObject(templ), first) << "a hidden message is free again";
-    SCR_Pool::Flush();
 }

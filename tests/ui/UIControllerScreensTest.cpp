@@ -5,6 +5,7 @@
 #include "data/PlayerprefSave.h"
 #include "flow/FlowScene.h"
 #include "map/SCR_Pool.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -31,14 +32,13 @@ protected:
     // The interstitial that opens with an end screen; its buttons wait for it.
     static constexpr float kInterstitialSeconds = 3.5f;
     int diamondsAtStart = 0;
-    engine::AdSdk videos;
 
-    explicit UIControllerScreens(engine::AdFill fill = engine::AdFill::Grant) : videos(engine::AdSdkConfig{fill}) {
+    explicit UIControllerScreens(engine::AdFill fill = engine::AdFill::Grant) {
         for (DataLevel& record : levels) record.Reward = kReward;
         // Rewards reach the game through the SDK's reward event, switched on before start-up.
-        videos.SetClientSideCallbacks(true);
-        videos.Init("screens-test");
-        engine::AdSdk::Install(&videos);
+        services.SetAdFill(fill);
+        services.ads().SetClientSideCallbacks(true);
+        services.ads().Init("screens-test");
     }
 
     // The widgets the screens touch, made plain: objects, texts, an x5 button with its pulse, a
@@ -81,7 +81,7 @@ protected:
     // Frames as the front ends run them: the ad SDK delivers its events, then the world runs.
     void Play(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += frameSeconds) {
-            videos.Update(frameSeconds);
+            services.ads().Update(frameSeconds);
             world.Frame(frameSeconds);
         }
     }
@@ -158,7 +158,6 @@ TEST_F(UIControllerScreens, TheFreeSpinCountdownStepsOncePerSecondFromWhatIsLeft
     EXPECT_FALSE(ui->_isSpin);
     Play(1.0f);
     EXPECT_EQ(ui->txtTimeNextSpin->text, "03:18");
-    engine::Device::ClearClock();
 }
 
 TEST_F(UIControllerScreens, OnTheFirstRunAFreeSpinIsReadyOneSecondAfterTheStart) {
@@ -335,7 +334,9 @@ TEST_F(UIControllerScreens, ARewardArrivingAfterTheScreenWasReloadedGrantsNothin
 TEST_P(UIControllerWithoutVideos, AContinueWithoutAVideoLeavesTheLossScreenAsItWas) {
     LoseOnTime(0);
     ui->btnContinueClick();
-    if (GetParam() == engine::AdFill::None) EXPECT_EQ(LastMessage(), "Please check your network connection!");
+    if (GetParam() == engine::AdFill::None) {
+        EXPECT_EQ(LastMessage(), "Please check your network connection!");
+    }
     Play(6.0f);
     EXPECT_EQ(manager->gameState, GameState::GameOver);
     EXPECT_TRUE(ui->panelGameOver->activeSelf());

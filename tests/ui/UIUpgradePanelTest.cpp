@@ -33,12 +33,11 @@ std::vector<DataUpGrade> Table(int rows) {
 
 class UIUpgradePanel : public FlowScene {
 protected:
-    engine::AdSdk videos{engine::AdSdkConfig{engine::AdFill::Grant}};
-
     UIUpgradePanel() {
-        videos.SetClientSideCallbacks(true);
-        videos.Init("upgrade-test");
-        engine::AdSdk::Install(&videos);
+        // Rewards reach the game through the SDK's reward event, switched on before start-up.
+        services.SetAdFill(engine::AdFill::Grant);
+        services.ads().SetClientSideCallbacks(true);
+        services.ads().Init("upgrade-test");
     }
 
     // Saved progress: `completed` levels done, `gems` in hand, the three upgrade levels.

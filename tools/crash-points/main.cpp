@@ -68,9 +68,12 @@ struct Scenario {
     std::string startsFrom;  // the scenario whose final data directory this one starts on; empty: none
 };
 
+// The local clock starts on a whole second, so the time stamps a run saves (the wheel's spin timer)
+// are the same in every run of a scenario rather than landing either side of a wall-clock tick.
 const std::vector<Scenario> kScenarios = {
-    {"first-run", {"--headless", "--seed", "1", "--frames", "300"}, ""},
-    {"level", {"--headless", "--seed", "1", "--autoplay", "--levels", "1"}, "first-run"},
+    {"first-run", {"--headless", "--seed", "1", "--frames", "300", "--clock", "2026-03-01T09:00:00"}, ""},
+    {"level", {"--headless", "--seed", "1", "--autoplay", "--levels", "1", "--clock", "2026-03-01T09:00:00"},
+     "first-run"},
 };
 
 struct Outcome {

@@ -29,6 +29,11 @@ struct Rgb {
 
 class RenderPixels : public ::testing::Test {
 protected:
+    static RunOptions ScreenOfTheWindow() {
+        RunOptions options;
+        options.screenWidth = options.screenHeight = kSize;
+        return options;
+    }
     static void SetUpTestSuite() { display_ = VirtualDisplay::Start(&why_); }
     static void TearDownTestSuite() { display_.reset(); }
 
@@ -39,7 +44,6 @@ protected:
         ASSERT_TRUE(window) << error;
         renderer = Renderer::Create(&error);
         ASSERT_TRUE(renderer) << error;
-        Screen::width = Screen::height = kSize;
         camera = AddMainCamera({0, 4, -5}, {0, 0, 0});
         camera->backgroundColor = {0.2f, 0.3f, 0.9f, 1};
     }
@@ -65,7 +69,7 @@ protected:
 
     static inline std::unique_ptr<VirtualDisplay> display_;
     static inline std::string why_;
-    RunServices services;
+    RunServices services{ScreenOfTheWindow()};
     World world;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
