@@ -6,6 +6,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/ui/Image.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainScreenScene.h"
 #include "support/SceneTest.h"
 #include "ui/UIController.h"
 
@@ -13,24 +14,16 @@
 
 namespace {
 
-constexpr float kLoadingSeconds = 4.5f;
 constexpr float kEndScreenSeconds = 6.0f;  // the end poses, the interstitial, the panel popping in
 
-class ScreensPlay : public test_kit::SceneTest {
+// A fresh install on its main screen.
+class ScreensPlay : public MainScreenScene {
 protected:
-    ScreensPlay() : SceneTest({}, 1 / 60.0f) {
+    ScreensPlay() {
         StartGame(world);
         Play(kLoadingSeconds);
     }
-    // Frames as the front ends run them: the ad network first.
-    void Play(float seconds) {
-        for (float t = 0; t < seconds; t += frameSeconds) {
-            engine::AdSdk::Instance().Update(frameSeconds);
-            Frame();
-        }
-    }
     static GameManager& Manager() { return *GameManager::Instance(); }
-    static UIController& Ui() { return *UIController::Instance(); }
 };
 
 }  // namespace
