@@ -89,8 +89,8 @@ TEST(UiHitTest, TemplateAuthoredForTheReferenceLandsAlikeOnAnyScreen) {
     // As a layout tool leaves it: placed 150 units from the top-left corner of the reference.
     GameObject* badge = GameObject::CreateTemplate("badge");
     auto* rect = RectTransform::Of(badge);
-    rect->anchorMin = rect->anchorMax = {0, 1};
-    rect->sizeDelta = {200, 100};
+    rect->SetAnchors({0, 1});
+    rect->SetSizeDelta({200, 100});
     badge->transform()->SetLocalPosition({-540 + 150, 960 - 150, 0});
     badge->AddComponent<Image>();
 
