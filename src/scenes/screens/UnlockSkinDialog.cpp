@@ -168,7 +168,7 @@ void BuildUnlockSkinDialog(UIController& ui, const DataCharacter& catalogue) {
                                       Colours::kOrange, "video", "UNLOCK");
     video.button->onClick.AddListener(dialog, &DialogUnlockNewSkin::btnVideoUnlockClick);
     video.pulse->gameObject()->AddComponent<PulseOnEnable>();
-    PillButton close = MakePillButton("BtnNoThanksSkin", root->transform(), {420, 120}, kBottom, {0, 150},
+    PillButton close = MakePillButton("BtnNoThanksSkin", root->transform(), {520, 120}, kBottom, {0, 150},
                                       Colours::kShade, "next", "NO THANKS");
     close.button->onClick.AddListener(dialog, &DialogUnlockNewSkin::btnNoThanksClick);
 
