@@ -3,7 +3,6 @@
 // player has just reached (PlayerprefSave::idTemp, set by the win screen before the dialog shows),
 // its model turning with its name, and offers it for a rewarded video. Closing it, or a video that
 // fails, leaves the costume locked; a reward that lands after the dialog closed grants nothing.
-#include "platform/ads/AdRecords.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,5 @@
-// The win screen's hand-over to the new-costume dialog: a win that brings the saved level up to a
-// costume's unlock level presents that costume at once, while the player still owns it not.
+// The win screen's hand-over to the new-costume dialog: a win that brings the saved level up to the
+// unlock level of a costume the player does not own yet presents that costume at once.
 #include "data/PlayerprefSave.h"
 #include "data/RemoteDataController.h"
 #include "flow/GameManager.h"

@@ -43,7 +43,7 @@ constexpr engine::Color kStageColour{0.3f, 0.27f, 0.55f};
 // dialog's window; hides it with the dialog and puts the covered canvas away meanwhile.
 class TurntableBeforeCamera : public engine::Cloneable<TurntableBeforeCamera> {
 public:
-    engine::Ref<engine::Transform> stage;     // model and backdrop, in the world
+    engine::Ref<engine::Transform> stage;     // model and backdrop, placed in world coordinates
     engine::Ref<engine::Transform> model;
     engine::Ref<engine::Transform> backdrop;
     engine::Ref<engine::Canvas> covered;      // the end screens
@@ -66,18 +66,14 @@ public:
 private:
     void Place() {
         const engine::Camera* camera = engine::Camera::main();
-        if (!camera || !stage || !model || !backdrop) return;
+        if (!camera || !model || !backdrop) return;
         const engine::Transform* eye = camera->transform();
         const float tanHalf = std::tan(camera->fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
         const float windowShare = kWindowSize.y / kReference.y;
         const float depth = kModelHeight / (2.0f * tanHalf * kHeightShare * windowShare);
-        // Screen offsets from the view's centre, as shares of its height, to world units at `at`.
-        const auto offset = [&](float at, float upShare) { return eye->up() * (upShare * 2.0f * at * tanHalf); };
-        const float centreUp = kWindowCentre.y / kReference.y;
-        const float feetUp = centreUp - windowShare * kHeightShare * 0.5f;
-        stage->SetPosition(eye->position());
-        stage->SetRotation(eye->rotation());
-        model->SetPosition(eye->position() + eye->forward() * depth + offset(depth, feetUp));
+        // The feet's height on the screen above its centre, as a share of the screen's height.
+        const float feetUp = kWindowCentre.y / kReference.y - windowShare * kHeightShare * 0.5f;
+        model->SetPosition(eye->position() + eye->forward() * depth + eye->up() * (feetUp * 2.0f * depth * tanHalf));
         model->SetRotation(eye->rotation() * engine::Quaternion::Euler(0, 180 + turn_, 0));
         const float behind = depth + kBackdropBehind;
         const float height = 2.0f * behind * tanHalf;
