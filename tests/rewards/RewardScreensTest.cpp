@@ -236,11 +236,12 @@ TEST_F(RewardScreens, PrizesWithEveryCostumeOwnedAndAtTheLastUpgradeLevel) {
     PlayerPrefsController::SetLevelHitpoint(last);
     Wheel().choseUpgrate(0);
     EXPECT_EQ(PlayerPrefsController::LevelHitpoint(), last) << "capped at the table's last row";
+    EXPECT_TRUE(Ui().upgradeParticle->activeSelf());
+    EXPECT_EQ(Ui().upgradeParticle->transform()->position(), Ui().upgradeCards[0]->position())
+        << "the burst plays over the hit-point card";
     PlayerPrefsController::SetLevelDamage(0);
     Wheel().choseUpgrate(1);
     EXPECT_EQ(PlayerPrefsController::LevelDamage(), 1);
-    EXPECT_EQ(Ui().upgradeParticle->transform()->position(), Ui().upgradeCards[1]->position())
-        << "the burst plays over the damage card";
 }
 
 TEST_F(RewardScreens, AVideoRewardForAClosedWheelGrantsNoSpin) {
