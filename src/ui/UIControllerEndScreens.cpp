@@ -126,6 +126,7 @@ void UIController::ShowGameWin() {
     PlayerPrefsController::SetDiamond(diamondWin);
     PlayerPrefsController::SetLevel(completedBefore + 1);
     AddKeyOfWin();
+    OfferNewlyReachedCostume(completedBefore + 1);
 }
 
 void UIController::ShowNewItem(int completedBefore) {

@@ -66,6 +66,10 @@ protected:
         Play(4.7f);
         GameManager::Instance()->GameWin();
         Play(kEndScreenSeconds);
+        if (Shown(Ui().unlockNewSkinUI)) {  // a costume's level reached: its offer comes first
+            ASSERT_TRUE(TapWidget("BtnNoThanksSkin"));
+            Play(0.5f);
+        }
         ASSERT_TRUE(Ui().panelGameWin->activeInHierarchy());
     }
     static int LitKeys() {
