@@ -28,7 +28,7 @@ constexpr engine::Vector2 kTile{270, 285};
 constexpr float kGridAboveBottom = 800;
 constexpr float kBottomRow = 220;
 constexpr float kShowcaseBelowTop = 410;
-constexpr engine::Color kBackdrop{0.1f, 0.06f, 0.18f, 0.97f};
+constexpr engine::Color kBackdrop{0.1f, 0.06f, 0.18f};
 constexpr engine::Color kTileColour{0.22f, 0.16f, 0.36f};
 
 // Nine draws for the eight ordinary boxes: one amount is left over each visit.
@@ -185,7 +185,8 @@ void BuildChestPanel(UIController& ui, DataCharacterPtr catalogue) {
     chest->listCoin = kCoinAmounts;
     chest->dataCharacter = catalogue;
 
-    Label(Element("Title", panel->transform(), {700, 110}, kTop, {0, -130}), "KEY CHEST", 84, Colours::kGold);
+    // Left of the coin balance.
+    Label(Element("Title", panel->transform(), {620, 110}, kTop, {-150, -130}), "KEY CHEST", 84, Colours::kGold);
     BuildCoinBalance(panel->transform(), *chest);
     if (catalogue) BuildShowcase(panel->transform(), *chest, *catalogue);
     GameObject* grid = Element("Boxes", panel->transform(), {kColumns * kPitch, 3 * kPitch}, kBottom,
