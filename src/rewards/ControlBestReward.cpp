@@ -27,10 +27,10 @@ ItemReward* BoxOf(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
+// The newest chest is the one the boxes report to, from before its first frame.
 void ControlBestReward::Awake() { Instance = this; }
 
 void ControlBestReward::Start() {
-    Instance = this;
     countViewVideo = 0;
     PlayerprefSave::keyOpenRewards = kKeysPerVisit;
     CollectCostumes();
