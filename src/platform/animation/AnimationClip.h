@@ -4,7 +4,6 @@
 #include "platform/math/Quaternion.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,6 @@ template <typename T>
 struct Keyframe {
     float time = 0;  // seconds into the clip
     T value{};
-    // Set when the clip is built if the next key holds the same value: what the blend gives all
-    // the way to it, so a pose held between two keys costs no blend.
-    std::optional<T> heldToNext;
 };
 
 // One bone's keys. An empty channel leaves that part of the bone alone, so game code or a tween
@@ -31,9 +27,6 @@ struct BoneTrack {
     Vector3 PositionAt(float seconds) const;
     Quaternion RotationAt(float seconds) const;
     Vector3 ScaleAt(float seconds) const;
-
-    // Marks the stretches between equal keys (keys sorted by time).
-    void NoteHeldStretches();
 };
 
 struct AnimationEvent {

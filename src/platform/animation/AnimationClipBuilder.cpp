@@ -84,7 +84,6 @@ ClipPtr AnimationClipBuilder::Build() const {
         SortByTime(track.position, &Keyframe<Vector3>::time);
         SortByTime(track.rotation, &Keyframe<Quaternion>::time);
         SortByTime(track.scale, &Keyframe<Vector3>::time);
-        track.NoteHeldStretches();
     }
     SortByTime(clip->events_, &AnimationEvent::normalizedTime);
     return clip;
