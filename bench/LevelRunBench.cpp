@@ -38,7 +38,8 @@ struct AutoplayedGame : PlayingGame {
 
     // The bot's turn, then the world's frame; returns the CPU seconds of each. Apart from each
     // other so that a profiler can collect either (valgrind --toggle-collect='*TimedWorldFrame*').
-    std::pair<double, double> Frame() {
+    std::pair<double, double> TimedFrame() {
+        engine::AdSdk::Instance().Update(kFrame);
         const double start = ThreadSeconds();
         TimedBotTurn();
         const double botDone = ThreadSeconds();
@@ -54,7 +55,7 @@ struct AutoplayedGame : PlayingGame {
         GameManager* manager = nullptr;
         while (!(manager = PlayingLevel())) {
             bot->Update();
-            world.Frame(kFrame);
+            Frame();
         }
         const int kept = manager->countEnemy;
         for (int added = static_cast<int>(manager->enemys.size()); added < runners - 1; ++added) {
@@ -73,7 +74,7 @@ void PlayTimed(benchmark::State& state, int runners, bool timeTheBot) {
     AutoplayedGame game;
     game.UntilPlaying(runners);
     for (auto _ : state) {
-        const auto [bot, world] = game.Frame();
+        const auto [bot, world] = game.TimedFrame();
         state.SetIterationTime(timeTheBot ? bot : world);
         if (!game.PlayingLevel()) game.UntilPlaying(runners);
     }
@@ -96,7 +97,7 @@ void BM_HeadlessAutoplay20(benchmark::State& state) {
             AutoplayedGame game(kLevels);
             game.bot->SetEnabled(true);
             while (!engine::Application::QuitRequested()) {
-                game.world.Frame(kFrame);
+                game.Frame();
                 simulated += kFrame;
             }
         }

@@ -4,6 +4,7 @@
 #include "bot/Autoplay.h"
 #include "data/PlayerPrefsController.h"
 #include "flow/GameManager.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/scene/World.h"
 #include "run/RunServices.h"
 #include "scenes/GameScenes.h"
@@ -17,6 +18,7 @@ struct PlayingGame {
 
     // `levels` autoplayed runs, then the app is asked to quit; 0 plays on.
     explicit PlayingGame(int levels = 0) {
+        GameManager::SeedFirstRun();  // first, or it would wipe the level set below
         PlayerPrefsController::SetLevel(kBusiestLevel);
         StartGame(world);
         autoplay = StartAutoplay(levels, [](const std::string&) {});
@@ -27,10 +29,17 @@ struct PlayingGame {
         return manager && manager->gameState == GameState::GameStart ? manager : nullptr;
     }
 
+    // A frame as the front ends run it: the ad network first, or a video the bot asked for
+    // would never end.
+    void Frame() {
+        engine::AdSdk::Instance().Update(kFrame);
+        world.Frame(kFrame);
+    }
+
     // Frames until a level is being played, with every chaser the level can have.
     GameManager& UntilPlaying() {
         GameManager* manager = nullptr;
-        while (!(manager = PlayingLevel())) world.Frame(kFrame);
+        while (!(manager = PlayingLevel())) Frame();
         for (int added = static_cast<int>(manager->enemys.size()); added < kChasers; ++added) {
             manager->InstanceEnemy(true);
         }

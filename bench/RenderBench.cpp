@@ -171,7 +171,7 @@ void BM_RenderGameFramePlan(benchmark::State& state) {
         benchmark::DoNotOptimize(plan.instances.data());
         // The next frame moves the runners; it is not the plan's cost.
         state.PauseTiming();
-        game.world.Frame(PlayingGame::kFrame);
+        game.Frame();
         if (!game.PlayingLevel()) game.UntilPlaying();
         state.ResumeTiming();
     }
@@ -198,7 +198,7 @@ void BM_RenderGameFrameSubmit(benchmark::State& state) {
         // The GPU's own work and the next game frame are not the submission's cost.
         state.PauseTiming();
         window->Present();
-        game.world.Frame(PlayingGame::kFrame);
+        game.Frame();
         if (!game.PlayingLevel()) game.UntilPlaying();
         state.ResumeTiming();
     }

@@ -101,6 +101,10 @@ public:
     void SetDeadZonePlayer(float deadzone);
     void delayDeadZone();
 
+    // The first start's saved values; nothing once they are in. Called by the level's creation,
+    // and by benches that set up saved progress, which the seeding would otherwise wipe.
+    static void SeedFirstRun();
+
 protected:
     void OnSingletonAwake() override;
 
@@ -110,7 +114,6 @@ private:
     static constexpr float kEndDeadZone = 0.05f;
 
     // Creation.
-    void SeedFirstRun();
     void PickLevel();
     void ThemeScene();
     void LoadMapLevel();

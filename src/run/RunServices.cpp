@@ -1,6 +1,8 @@
 #include "run/RunServices.h"
 
 #include "core/Utils.h"
+#include "data/FirstLoginDataManager.h"
+#include "data/PlayerprefSave.h"
 #include "map/SCR_Pool.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/analytics/Analytics.h"
@@ -9,6 +11,7 @@
 #include "platform/remote/RemoteConfig.h"
 #include "platform/time/Time.h"
 #include "platform/window/Screen.h"
+#include "rewards/FortuneWheelController.h"
 
 #include <cstdlib>
 
@@ -58,6 +61,13 @@ void ClearRunState() {
     engine::Device::OverrideMemoryMB(std::nullopt, std::nullopt);
     engine::Application::ResetQuit();
     AdAppKeys::Use({});
+    // The reward screens' state of one app run: a second run in the process is a new app run.
+    FirstLoginDataManager::Instance().firstLogin = false;
+    FirstLoginDataManager::Instance().tutorialAfterDailyReward = false;
+    FortuneWheelController::ArrPrizes.reset();
+    PlayerprefSave::keyOpenRewards = 0;
+    PlayerprefSave::rdAnimBox = 0.0f;
+    PlayerprefSave::idTemp = 0;
 }
 
 }  // namespace
