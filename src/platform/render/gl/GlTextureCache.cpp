@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlTextureCache.h"
 
+#include "platform/render/MipChain.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -11,7 +13,12 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipLevel level{width, height, {}};
+    for (GLint mip = 1; level.width > 1 || level.height > 1; ++mip) {
+        level = HalveImage(level.width, level.height, mip == 1 ? rgba : level.rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+    }
     return id;
 }
 
