@@ -3,6 +3,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
+#include "scenes/art/GameSounds.h"
 
 #include <cstdio>
 
@@ -16,6 +17,8 @@ int RunHeadless(engine::World& world, const AppOptions& options) {
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         engine::AdSdk::Instance().Update(frameSeconds);
         world.Frame(frameSeconds);
+        // As in a window: the sounds are made after the first frame, while the loading screen runs.
+        if (frame == 0) engine::PrepareGameClips();
         if (engine::Application::QuitRequested()) break;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "platform/time/Clock.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "scenes/art/GameSounds.h"
 
 #include <cstdio>
 
@@ -49,6 +50,8 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
             return TakeScreenshot(*renderer, options.screenshotPath);
         }
         window->Present();
+        // The sounds are made while the loading screen shows, not on the way to its first frame.
+        if (frame == 0) engine::PrepareGameClips();
         if (engine::Application::QuitRequested()) break;
         if (const double spent = engine::MonotonicSeconds() - now; spent < kShortestFrameSeconds) {
             engine::SleepFor(kShortestFrameSeconds - spent);
