@@ -15,10 +15,10 @@ int RunHeadless(engine::World& world, const AppOptions& options) {
     }
     const float frameSeconds = 1.0f / options.fps;
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        // As in a window: the sounds are made after the first frame, while the loading screen runs.
+        if (frame == 1) engine::PrepareGameClips();
         engine::AdSdk::Instance().Update(frameSeconds);
         world.Frame(frameSeconds);
-        // As in a window: the sounds are made after the first frame, while the loading screen runs.
-        if (frame == 0) engine::PrepareGameClips();
         if (engine::Application::QuitRequested()) break;
     }
     return 0;

@@ -35,6 +35,9 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
 
     double last = engine::MonotonicSeconds();
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        // The first frame is on screen: the sounds are made while the loading screen shows, not on
+        // the way to it (nor at all by a run of one frame).
+        if (frame == 1) engine::PrepareGameClips();
         if (!window->PumpEvents(world)) break;
         const engine::WindowSize pixels = window->pixelSize();
         engine::Screen::width = pixels.width;
@@ -50,8 +53,6 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
             return TakeScreenshot(*renderer, options.screenshotPath);
         }
         window->Present();
-        // The sounds are made while the loading screen shows, not on the way to its first frame.
-        if (frame == 0) engine::PrepareGameClips();
         if (engine::Application::QuitRequested()) break;
         if (const double spent = engine::MonotonicSeconds() - now; spent < kShortestFrameSeconds) {
             engine::SleepFor(kShortestFrameSeconds - spent);
