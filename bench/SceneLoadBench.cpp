@@ -2,9 +2,9 @@
 // once per run by the player's retries and the autoplay bot alike. Headless, no GL.
 //   SceneLoadFirst    the first load in a fresh process: each iteration runs in a child process
 //   SceneLoadReload   loading it again over itself, as a retry does (target: a few ms)
-//   HeadlessStart     a fresh process from its start-up to its first frame (settings, the world; the
-//                     sounds start after that frame, as in the game)
-//                     to the end of its first frame, as the app's main() does it headless
+//   HeadlessStart     a fresh process from its start-up (settings, the world; the sounds start after
+//                     its first frame, as in the game) to the end of its first frame, as the app's
+//                     main() does it headless
 // Both start from the loading scene, whose tables survive into scene 1, and cover tearing down
 // the previous scene, building the new one and its first frame (Awake and Start).
 #include "platform/scene/World.h"
