@@ -6,6 +6,7 @@
 #include "data/PlayerprefSave.h"
 #include "data/SaveKeys.h"
 #include "flow/GameManager.h"
+#include "platform/analytics/MemoryAnalyticsSink.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,10 @@ protected:
     KeyChest() {
         engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, 3);
         PlayerprefSave::UnlockCostume(0);
+        services.AddAnalyticsSink(analytics);
         Launch(4, 0);
     }
+    std::shared_ptr<engine::MemoryAnalyticsSink> analytics = std::make_shared<engine::MemoryAnalyticsSink>();
 
     static ControlBestReward& Chest() { return *Ui().keyChestUI->GetComponent<ControlBestReward>(); }
     static ItemReward& Box(size_t i) { return *Chest().itemReward[i]->GetComponent<ItemReward>(); }
@@ -145,6 +149,9 @@ TEST_F(KeyChest, TheCostumeBoxUnlocksTheCostumeAndMakesItCurrent) {
     EXPECT_TRUE(PlayerprefSave::CheckUnlockCostume(1));
     EXPECT_EQ(PlayerprefSave::CurrentCostume(), 1);
     EXPECT_TRUE(Shown(Box(BestBox()).object3d));
+    const auto& events = analytics->Events();
+    ASSERT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "character_unlock"; }), 1)
+        << "the grant is in the analytics";
 }
 
 TEST_F(KeyChest, ACoinPrizeArrives1_2sAfterTheTapAndAnOpenBoxIgnoresTaps) {

@@ -102,7 +102,9 @@ GameObject* BuildBox(engine::Transform* grid, int index, ControlBestReward& ches
     Picture(Element("Glow", item->object3d->transform(), kTile), ScreenIcons::Get("glow"));
     item->imgIcon = Picture(Element("Icon", item->object3d->transform(), {230, 230}, kCentre, {0, 10}), nullptr);
 
-    GameObject* box = Element("Box", tile->transform(), {220, 220});
+    // The box sits 80 below its seat (its closed place), so the seat is raised to keep it on the tile.
+    GameObject* seat = Element("BoxSeat", tile->transform(), {220, 220}, kCentre, {0, 60});
+    GameObject* box = Element("Box", seat->transform(), {220, 220});
     item->box = box->transform();
     GameObject* closed = Element("BoxOff", box->transform(), {220, 220});
     Picture(Element("Art", closed->transform(), {220, 220}), ScreenIcons::Get("chest"));
