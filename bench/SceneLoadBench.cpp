@@ -2,14 +2,14 @@
 // once per run by the player's retries and the autoplay bot alike. Headless, no GL.
 //   SceneLoadFirst    the first load in a fresh process: each iteration runs in a child process
 //   SceneLoadReload   loading it again over itself, as a retry does (target: a few ms)
-//   HeadlessStart     a fresh process from its start-up (sounds set going, settings, the world)
-//                     to the end of its first frame, as the app's main() does it headless
+//   HeadlessStart     a fresh process from its start-up (settings, the world; the sounds start after
+//                     its first frame, as in the game) to the end of its first frame, as the app's
+//                     main() does it headless
 // Both start from the loading scene, whose tables survive into scene 1, and cover tearing down
 // the previous scene, building the new one and its first frame (Awake and Start).
 #include "platform/scene/World.h"
 #include "run/RunServices.h"
 #include "scenes/GameScenes.h"
-#include "scenes/art/GameSounds.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -114,7 +114,6 @@ BENCHMARK(BM_SceneLoadFirst)->UseManualTime()->Iterations(5)->Unit(benchmark::kM
 void BM_HeadlessStart(benchmark::State& state) {
     if (const char* resultFile = std::getenv(kChildResultVariable)) {
         const auto start = std::chrono::steady_clock::now();
-        engine::PrepareGameClips();
         RunServices services;
         engine::World world;
         StartGame(world);

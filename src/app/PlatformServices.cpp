@@ -3,7 +3,6 @@
 #include "app/DataDirectory.h"
 #include "platform/analytics/JsonlAnalyticsSink.h"
 #include "platform/device/Device.h"
-#include "scenes/art/GameSounds.h"
 
 #include <cstdio>
 #include <random>
@@ -52,6 +51,5 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     // Headless runs never touch a sound device; sounds still keep their timing.
     services->audio_ = std::make_unique<engine::AudioEngine>(options.headless ? engine::AudioEngine::Output::Silent
                                                                               : engine::AudioEngine::Output::Speakers);
-    engine::PrepareGameClips();
     return services;
 }

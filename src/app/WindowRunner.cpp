@@ -8,6 +8,7 @@
 #include "platform/time/Clock.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "scenes/art/GameSounds.h"
 
 #include <cstdio>
 
@@ -34,6 +35,9 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
 
     double last = engine::MonotonicSeconds();
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        // The first frame is on screen: the sounds are made while the loading screen shows, not on
+        // the way to it (nor at all by a run of one frame).
+        if (frame == 1) engine::PrepareGameClips();
         if (!window->PumpEvents(world)) break;
         const engine::WindowSize pixels = window->pixelSize();
         engine::Screen::width = pixels.width;

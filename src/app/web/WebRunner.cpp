@@ -10,6 +10,7 @@
 #include "platform/scene/World.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "scenes/art/GameSounds.h"
 
 #include <emscripten.h>
 
@@ -53,6 +54,8 @@ void RunFrame(void* state) {
     const double now = emscripten_get_now() / 1000.0;
     const auto delta = static_cast<float>(now - loop.lastSeconds);
     loop.lastSeconds = now;
+    // The page has shown the first frame: the sounds are made now (here, without threads, at once).
+    if (loop.frames == 1) engine::PrepareGameClips();
     engine::AdSdk::Instance().Update(delta);
     loop.world->Frame(delta);
     ++loop.frames;

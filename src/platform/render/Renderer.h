@@ -29,8 +29,9 @@ struct RenderQuality {
 
 class Renderer {
 public:
-    // Needs a current OpenGL ES 3.0 context; null with *error set without one or when a shader
-    // does not build (its info log is logged).
+    // Needs a current OpenGL ES 3.0 context; null with *error set without one or when the UI's
+    // shader does not build (its info log is logged). The scene's shaders are built for the first
+    // frame with a camera; should one not build, that is logged and the scene shows its clear colour.
     static std::unique_ptr<Renderer> Create(std::string* error);
     ~Renderer();
     Renderer(const Renderer&) = delete;

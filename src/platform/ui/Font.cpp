@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #ifndef VAULTER_UI_FONT
 #define VAULTER_UI_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
@@ -31,12 +31,16 @@ Font::Font(BakedFont baked, const std::string& name) : baked_(std::move(baked)),
 }
 
 std::shared_ptr<const Font> Font::Load(const std::string& path) {
+    // One read of the whole file: byte by byte it cost more than baking the glyphs.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);  // fails for a directory too
+    std::vector<std::uint8_t> data(sizeError ? 0 : static_cast<size_t>(size));
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (sizeError || !file ||
+        !file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
         Log::Info("ui: font file '{}' cannot be read; texts in it draw nothing", path);
         return nullptr;
     }
-    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     auto baked = BakeFont(data, kBakePixelHeight, kFirstCodepoint, static_cast<int>(kLastCodepoint - kFirstCodepoint + 1));
     if (!baked) {
         Log::Info("ui: '{}' is no usable font; texts in it draw nothing", path);

@@ -12,6 +12,7 @@
 #include <stb/stb_truetype.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -19,13 +20,23 @@ namespace engine {
 namespace {
 constexpr std::array<std::array<int, 2>, 4> kAtlasSizes{{{512, 512}, {1024, 512}, {1024, 1024}, {2048, 2048}}};
 
-bool Pack(BakedFont& font, const std::vector<std::uint8_t>& ttf, std::vector<stbtt_packedchar>& chars, char32_t first) {
+// Packs every glyph's box into the atlas first and rasterises only once they all fit, so trying a
+// size too small costs no rendering.
+bool Pack(BakedFont& font, const stbtt_fontinfo& info, std::vector<stbtt_packedchar>& chars, char32_t first) {
     stbtt_pack_context context;
     if (!stbtt_PackBegin(&context, font.coverage.data(), font.atlasWidth, font.atlasHeight, 0, 1, nullptr)) return false;
-    const int packed = stbtt_PackFontRange(&context, ttf.data(), 0, font.pixelHeight, static_cast<int>(first),
-                                           static_cast<int>(chars.size()), chars.data());
+    stbtt_pack_range range{};
+    range.font_size = font.pixelHeight;
+    range.first_unicode_codepoint_in_range = static_cast<int>(first);
+    range.num_chars = static_cast<int>(chars.size());
+    range.chardata_for_range = chars.data();
+    std::vector<stbrp_rect> rects(chars.size());
+    const int count = stbtt_PackFontRangesGatherRects(&context, &info, &range, 1, rects.data());
+    stbtt_PackFontRangesPackRects(&context, rects.data(), count);
+    const bool fits = std::all_of(rects.begin(), rects.begin() + count, [](const stbrp_rect& r) { return r.was_packed; });
+    const bool packed = fits && stbtt_PackFontRangesRenderIntoRects(&context, &info, &range, 1, rects.data()) != 0;
     stbtt_PackEnd(&context);
-    return packed != 0;
+    return packed;
 }
 }  // namespace
 
@@ -52,7 +63,7 @@ std::optional<BakedFont> BakeFont(const std::vector<std::uint8_t>& ttf, float pi
         font.atlasWidth = width;
         font.atlasHeight = height;
         font.coverage.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-        if ((packed = Pack(font, ttf, chars, first))) break;
+        if ((packed = Pack(font, info, chars, first))) break;
     }
     if (!packed) return std::nullopt;
 

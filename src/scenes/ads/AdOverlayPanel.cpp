@@ -7,6 +7,7 @@
 #include "platform/ui/IconPainter.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/art/PaintedSprite.h"
 #include "scenes/art/UiIcons.h"
 
 namespace {
@@ -89,9 +90,8 @@ void BuildPicture(engine::AdOverlay& overlay, engine::Transform* panel) {
     screen->AddComponent<engine::Button>()->onClick.AddListener(&overlay, &engine::AdOverlay::Click);
 
     GameObject* picture = engine::CreateUiObject("AdPicture", screen->transform(), kPictureSize);
-    auto* gem = picture->AddComponent<engine::Image>();
-    gem->sprite = engine::UiIcons::Get("gem");
-    gem->raycastTarget = false;
+    picture->AddComponent<engine::Image>()->raycastTarget = false;
+    picture->AddComponent<PaintedSprite>()->paint = [] { return engine::UiIcons::Get("gem"); };
     overlay.picture = picture->transform();
 }
 
@@ -101,7 +101,8 @@ void BuildClose(engine::AdOverlay& overlay, engine::Transform* panel) {
     rect->SetAnchors({1, 1});
     rect->SetPivot({1, 1});
     rect->SetAnchoredPosition({-kCloseInset, -kCloseInset});
-    close->AddComponent<engine::Image>()->sprite = CloseIcon();
+    close->AddComponent<engine::Image>();
+    close->AddComponent<PaintedSprite>()->paint = CloseIcon;
     close->AddComponent<engine::Button>()->onClick.AddListener(&overlay, &engine::AdOverlay::Close);
     overlay.closeButton = close;
 }

@@ -16,7 +16,8 @@ inline constexpr std::array kAllGameSounds = {
 
 std::string_view GameSoundName(GameSound sound);
 
-// Starts synthesising every clip on a worker (RunOnWorker); call at start-up, off the first frame's path.
+// Starts synthesising every clip on a worker (RunOnWorker); the front ends call it once their first
+// frame is shown, so the synthesis is off that frame's path.
 void PrepareGameClips();
 // The shared clip; waits for the synthesis (starting it if PrepareGameClips was not called).
 const AudioClipPtr& GameClip(GameSound sound);

@@ -126,7 +126,7 @@ TEST(UiText, TextWidgetDrawsAtlasGlyphsInItsColourOverTheirShadows) {
 TEST(UiText, UnreadableFontLogsAndDrawsNothing) {
     const std::string garbage = testing::TempDir() + "ui_not_a_font.ttf";
     std::ofstream(garbage) << "this is not a font, just some bytes long enough";
-    for (const std::string& path : {std::string("/nonexistent/ui_font.ttf"), garbage}) {
+    for (const std::string& path : {std::string("/nonexistent/ui_font.ttf"), garbage, testing::TempDir()}) {
         SCOPED_TRACE(path);
         Log::Capture log;
         EXPECT_EQ(Font::Load(path), nullptr);

@@ -1,17 +1,34 @@
 #include "platform/render/gl/GlTextureCache.h"
 
+#include "platform/render/MipChain.h"
+
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
 
 namespace {
 
+GLsizei LevelCount(int width, int height) {
+    GLsizei levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
+}
+
+// Storage for the whole chain at once: levels given one by one would have the driver reallocate
+// and copy the texture as it learns of each.
 GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    MipLevel level{width, height, {}};
+    for (GLint mip = 1; level.width > 1 || level.height > 1; ++mip) {
+        level = HalveImage(level.width, level.height, mip == 1 ? rgba : level.rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.rgba.data());
+    }
     return id;
 }
 

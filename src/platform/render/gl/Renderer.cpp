@@ -71,11 +71,33 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 }  // namespace
 
+// The programs of the 3D scene, built for the first frame with a camera: a start on a screen of UI
+// only (the loading screen) need not wait for their compiles.
+struct ScenePrograms {
+    GlProgram lit, depth, sky;
+    MeshUniforms litMesh, depthMesh;
+    LitUniforms litSurface;
+    SkyUniforms skyColors;
+
+    // Null, with the error logged, when a shader does not build.
+    static std::unique_ptr<ScenePrograms> Build() {
+        std::string error;
+        GlProgram lit = GlProgram::Build("lit", shaders::kMeshVertex, shaders::kLitFragment, &error);
+        GlProgram depth = GlProgram::Build("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment, &error);
+        GlProgram sky = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, &error);
+        if (!lit || !depth || !sky) return nullptr;
+        return std::unique_ptr<ScenePrograms>(new ScenePrograms(std::move(lit), std::move(depth), std::move(sky)));
+    }
+
+private:
+    ScenePrograms(GlProgram litProgram, GlProgram depthProgram, GlProgram skyProgram)
+        : lit(std::move(litProgram)), depth(std::move(depthProgram)), sky(std::move(skyProgram)), litMesh(lit),
+          depthMesh(depth), litSurface(lit), skyColors(sky) {}
+};
+
 struct Renderer::Impl {
-    Impl(GlProgram litProgram, GlProgram depthProgram, GlProgram spriteProgram, GlProgram skyProgram)
-        : lit(std::move(litProgram)), depth(std::move(depthProgram)), sprite(std::move(spriteProgram)),
-          sky(std::move(skyProgram)), litMesh(lit), depthMesh(depth), litSurface(lit), skyColors(sky),
-          spriteMatrix(sprite.Uniform("u_matrix")),
+    explicit Impl(GlProgram spriteProgram)
+        : sprite(std::move(spriteProgram)), spriteMatrix(sprite.Uniform("u_matrix")),
           spriteTexture(sprite.Uniform("u_texture")), instanceBuffer(MakeBuffer()), meshes(instanceBuffer),
           repeatSampler(MakeSampler(GL_REPEAT)), clampSampler(MakeSampler(GL_CLAMP_TO_EDGE)),
           autoSamples(ChooseAutoSamples()) {}
@@ -101,21 +123,35 @@ struct Renderer::Impl {
         return buffer;
     }
 
-    void DrawShadowPass();
-    void DrawScenePasses(bool shadows);
-    void DrawSky();
-    void DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms, bool surface, bool castersOnly);
+    // Built on first use; null once they failed to build (the scene then shows its clear colour).
+    const ScenePrograms* Programs() {
+        if (!scenePrograms && !sceneProgramsFailed) {
+            scenePrograms = ScenePrograms::Build();
+            sceneProgramsFailed = !scenePrograms;
+        }
+        return scenePrograms.get();
+    }
+    // Made for the first shadowed frame: its depth texture is the largest allocation here.
+    const GlShadowMap& ShadowMap() {
+        if (!shadowMap) shadowMap = std::make_unique<GlShadowMap>();
+        return *shadowMap;
+    }
+
+    void DrawShadowPass(const ScenePrograms& programs);
+    void DrawScenePasses(const ScenePrograms& programs, bool shadows);
+    void DrawSky(const ScenePrograms& programs);
+    void DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms, const LitUniforms* surface,
+                    bool castersOnly);
     void DrawSprites(const SpriteBatch& batch, const Matrix4x4& matrix, GLuint sampler);
 
-    GlProgram lit, depth, sprite, sky;
-    MeshUniforms litMesh, depthMesh;
-    LitUniforms litSurface;
-    SkyUniforms skyColors;
+    GlProgram sprite;
     GLint spriteMatrix, spriteTexture;
+    std::unique_ptr<ScenePrograms> scenePrograms;
+    bool sceneProgramsFailed = false;
     GLuint instanceBuffer;
     GlMeshCache meshes;
     GlTextureCache textures;
-    GlShadowMap shadowMap;
+    std::unique_ptr<GlShadowMap> shadowMap;
     GlSpriteBuffer sprites;
     GlMultisampleTarget multisample;
     RenderQuality quality;
@@ -137,13 +173,9 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
                          : std::string("render: no current OpenGL ES context");
         return nullptr;
     }
-    GlProgram lit = GlProgram::Build("lit", shaders::kMeshVertex, shaders::kLitFragment, error);
-    GlProgram depth = GlProgram::Build("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment, error);
     GlProgram sprite = GlProgram::Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error);
-    GlProgram sky = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
-    if (!lit || !depth || !sprite || !sky) return nullptr;
-    return std::unique_ptr<Renderer>(new Renderer(
-        std::make_unique<Impl>(std::move(lit), std::move(depth), std::move(sprite), std::move(sky))));
+    if (!sprite) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Impl>(std::move(sprite))));
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -166,8 +198,9 @@ void Renderer::DrawScene(World& world, int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, r.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.instances.size() * sizeof(Matrix4x4)),
                  plan.instances.data(), GL_STREAM_DRAW);
-    const bool shadows = plan.light.shadows && r.shadowMap.usable();
-    if (shadows) r.DrawShadowPass();
+    const ScenePrograms* programs = plan.hasCamera ? r.Programs() : nullptr;
+    const bool shadows = programs && plan.light.shadows && r.ShadowMap().usable();
+    if (shadows) r.DrawShadowPass(*programs);
 
     const GLint samples = r.quality.samples == RenderQuality::kAutoSamples ? r.autoSamples : r.quality.samples;
     const bool multisampled = r.multisample.Begin(width, height, samples);
@@ -176,14 +209,16 @@ void Renderer::DrawScene(World& world, int width, int height) {
     glClearColor(plan.clearColor.r, plan.clearColor.g, plan.clearColor.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (plan.hasCamera) r.DrawScenePasses(shadows);
+    if (programs) r.DrawScenePasses(*programs, shadows);
     if (multisampled) r.multisample.Resolve();
 }
 
-void Renderer::Impl::DrawScenePasses(bool shadows) {
-    if (plan.sky) DrawSky();
+void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows) {
+    if (plan.sky) DrawSky(programs);
 
-    glUseProgram(lit.id());
+    const MeshUniforms& litMesh = programs.litMesh;
+    const LitUniforms& litSurface = programs.litSurface;
+    glUseProgram(programs.lit.id());
     glUniformMatrix4fv(litMesh.viewProjection, 1, GL_FALSE, plan.viewProjection.data());
     glUniformMatrix4fv(litMesh.shadowViewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
     const Vector3 d = plan.light.direction;
@@ -202,26 +237,27 @@ void Renderer::Impl::DrawScenePasses(bool shadows) {
     glUniform1i(litSurface.texture, kTextureUnit);
     glUniform1i(litSurface.shadowMap, kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
+    glBindTexture(GL_TEXTURE_2D, shadowMap ? shadowMap->texture() : 0);
     glBindSampler(kTextureUnit, repeatSampler);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    DrawMeshes(plan.opaque, litMesh, true, false);
+    DrawMeshes(plan.opaque, litMesh, &litSurface, false);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawMeshes(plan.transparent, litMesh, true, false);
+    DrawMeshes(plan.transparent, litMesh, &litSurface, false);
     DrawSprites(plan.effects, plan.viewProjection, clampSampler);
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::Impl::DrawSky() {
+void Renderer::Impl::DrawSky(const ScenePrograms& programs) {
+    const SkyUniforms& skyColors = programs.skyColors;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(sky.id());
+    glUseProgram(programs.sky.id());
     glUniform3f(skyColors.bottom, plan.clearColor.r, plan.clearColor.g, plan.clearColor.b);
     glUniform3f(skyColors.top, plan.skyTop.r, plan.skyTop.g, plan.skyTop.b);
     glBindVertexArray(0);
@@ -230,22 +266,22 @@ void Renderer::Impl::DrawSky() {
     ++stats.triangles;
 }
 
-void Renderer::Impl::DrawShadowPass() {
-    shadowMap.Begin();
+void Renderer::Impl::DrawShadowPass(const ScenePrograms& programs) {
+    shadowMap->Begin();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    glUseProgram(depth.id());
-    glUniformMatrix4fv(depthMesh.viewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
-    DrawMeshes(plan.opaque, depthMesh, false, true);
+    glUseProgram(programs.depth.id());
+    glUniformMatrix4fv(programs.depthMesh.viewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
+    DrawMeshes(plan.opaque, programs.depthMesh, nullptr, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::Impl::DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms, bool surface,
-                                bool castersOnly) {
+void Renderer::Impl::DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms,
+                                const LitUniforms* surface, bool castersOnly) {
     if (surface) glActiveTexture(GL_TEXTURE0 + kTextureUnit);
     for (const DrawBatch& batch : batches) {
         if (castersOnly && !batch.castsShadow) continue;
@@ -258,7 +294,7 @@ void Renderer::Impl::DrawMeshes(const std::vector<DrawBatch>& batches, const Mes
         }
         if (surface) {
             const Color& c = batch.material->color;
-            glUniform4f(litSurface.color, c.r, c.g, c.b, c.a);
+            glUniform4f(surface->color, c.r, c.g, c.b, c.a);
             glBindTexture(GL_TEXTURE_2D, textures.Get(batch.material->mainTexture));
         }
         glBindVertexArray(mesh->vertexArray);
