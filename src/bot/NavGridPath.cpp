@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
+#include <functional>
 
 using engine::Vector3;
 using namespace NavGridRules;
@@ -121,23 +121,45 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
                        std::clamp(to.z, origin_.z, origin_.z + rows_ * kCellSize - 1e-3f)};
     const int goalIndex = *IndexAt(goal);
 
+    // A fresh search: every cell's cost is unknown until its stamp says otherwise.
+    Search& search = search_;
     const size_t count = cells_.size();
+    if (search.stamp.size() != count || ++search.current == 0) {
+        search.stamp.assign(count, 0);
+        search.cost.resize(count);
+        search.estimate.resize(count);
+        search.previous.resize(count);
+        search.current = 1;
+    }
+    const unsigned current = search.current;
     const Vector3 goalCentre = CenterOf(goalIndex);
-    const auto estimate = [&](int index) { return (CenterOf(index) - goalCentre).magnitude() * kFewestSecondsPerMetre; };
-    std::vector<float> cost(count, std::numeric_limits<float>::infinity());
-    std::vector<int> previous(count, -1);
-    using Entry = std::pair<float, int>;  // the cost so far plus the estimate, and the cell
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost[static_cast<size_t>(start)] = 0.0f;
-    open.push({estimate(start), start});
+    const auto costOf = [&](int index) {
+        return search.stamp[static_cast<size_t>(index)] == current ? search.cost[static_cast<size_t>(index)]
+                                                                 : std::numeric_limits<float>::infinity();
+    };
+    // Reached at `spent` by way of `previous`; the estimate is worked out once per search.
+    const auto reach = [&](int index, float spent, int previous) {
+        const size_t at = static_cast<size_t>(index);
+        if (search.stamp[at] != current) {
+            search.stamp[at] = current;
+            search.estimate[at] = (CenterOf(index) - goalCentre).magnitude() * kFewestSecondsPerMetre;
+        }
+        search.cost[at] = spent;
+        search.previous[at] = previous;
+        search.open.push_back({spent + search.estimate[at], index});
+        std::push_heap(search.open.begin(), search.open.end(), std::greater<>{});
+    };
+    search.open.clear();
+    reach(start, 0.0f, -1);
 
     int best = start;
     float bestDistance = (CenterOf(start) - goal).magnitude();
-    while (!open.empty()) {
-        const auto [ranked, index] = open.top();
-        open.pop();
-        const float spent = cost[static_cast<size_t>(index)];
-        if (ranked > spent + estimate(index)) continue;  // reached more cheaply since
+    while (!search.open.empty()) {
+        std::pop_heap(search.open.begin(), search.open.end(), std::greater<>{});
+        const auto [ranked, index] = search.open.back();
+        search.open.pop_back();
+        const float spent = search.cost[static_cast<size_t>(index)];
+        if (ranked > spent + search.estimate[static_cast<size_t>(index)]) continue;  // reached more cheaply since
         const float distance = (CenterOf(index) - goal).magnitude();
         if (distance < bestDistance) {
             best = index;
@@ -149,16 +171,14 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         for (int s = first[static_cast<size_t>(index)]; s < first[static_cast<size_t>(index) + 1]; ++s) {
             const Step& step = steps_[static_cast<size_t>(s)];
             const float reached = spent + CostOf(step) + At(step.to).penalty;
-            if (reached < cost[static_cast<size_t>(step.to)]) {
-                cost[static_cast<size_t>(step.to)] = reached;
-                previous[static_cast<size_t>(step.to)] = index;
-                open.push({reached + estimate(step.to), step.to});
-            }
+            if (reached < costOf(step.to)) reach(step.to, reached, index);
         }
     }
 
     std::vector<Vector3> path;
-    for (int index = best; index != start; index = previous[static_cast<size_t>(index)]) path.push_back(CenterOf(index));
+    for (int index = best; index != start; index = search.previous[static_cast<size_t>(index)]) {
+        path.push_back(CenterOf(index));
+    }
     std::ranges::reverse(path);
     if (path.empty() || best == goalIndex) path.push_back(goal);
     return path;
