@@ -150,6 +150,11 @@ void AutoplayDirector::WatchRun(const GameManager& manager, float now) {
 void AutoplayDirector::OnEndScreen(const GameManager& manager, float now) {
     const UIController* ui = UIController::Instance();
     if (!ui) return;
+    // A new costume offered over the win screen is declined: the bot takes no video for it.
+    if (Shown(ui->unlockNewSkinUI)) {
+        if (PressWhenSettled("BtnNoThanksSkin", now)) EnterPhase(Phase::EndScreen, now);
+        return;
+    }
     const bool videoReady = engine::AdSdk::Instance().IsRewardedVideoAvailable();
     if (current_.won) {
         if (!videoAsked_ && videoReady && ui->btnX5 && ui->btnX5->enabled()) {

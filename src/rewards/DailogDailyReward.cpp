@@ -7,7 +7,6 @@
 #include "data/SaveKeys.h"
 #include "flow/GameManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Image.h"
@@ -54,7 +53,7 @@ void DailogDailyReward::Start() {
         return;
     }
     for (int i = 0; i < kTiles; ++i) SetUpTile(i);
-    if (engine::Device::Now().DayOfYear() == PlayerprefSave::DayOfYear()) {
+    if (PlayerprefSave::DailyGiftTakenToday()) {
         engine::Log::Info("da nhan qua hom nay");
         Hide();
         return;

@@ -119,6 +119,7 @@ void UIController::ShowGameWin() {
     engine::SettingsBatch batch;
     PlayerPrefsController::SetDiamond(diamondWin);
     PlayerPrefsController::SetLevel(completedBefore + 1);
+    OfferNewlyReachedCostume(completedBefore + 1);
 }
 
 void UIController::ShowNewItem(int completedBefore) {

@@ -1,8 +1,8 @@
 // Pictures of the screens as the bot plays through them: the main screen, the level start, the
-// HUD with a gem in flight, the win screen with a new item and with the close-up view, a tutorial
-// step, the loss screen, the upgrade panel and the settings panel (which the bot never opens: it is
-// opened here for the picture and closed after it), and the reward screens opened from the main
-// screen as their buttons would.
+// HUD with a gem in flight, the new-costume offer, the win screen with a new item and with the
+// close-up view, a tutorial step, the loss screen, the upgrade panel and the settings panel (which
+// the bot never opens: it is opened here for the picture and closed after it), and the reward
+// screens opened from the main screen as their buttons would.
 //   xvfb-run -a ./build/tools/screen-shots --out docs/screenshots
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
@@ -49,6 +49,8 @@ bool Shown(const Ref<GameObject>& object) { return object && object->activeInHie
 const UIController* Ui() { return UIController::Instance(); }
 bool State(GameState state) { return GameManager::Instance() && GameManager::Instance()->gameState == state; }
 int SavedLevelIs() { return Ui() ? Ui()->Level : 0; }
+// The win screen, with no new-costume offer over it.
+bool WinScreenShown() { return Ui() && Shown(Ui()->panelGameWin) && !Shown(Ui()->unlockNewSkinUI); }
 bool TutorialShows() {
     const TutorialManager* tutorial = TutorialManager::Instance();
     return tutorial && (Shown(tutorial->tutorialHP) || Shown(tutorial->tutorialBooster));
@@ -107,9 +109,11 @@ int main(int argc, char** argv) {
         {"screen_main.png", [] { return State(GameState::GameReady) && Ui(); }, 0.9f},
         {"screen_start.png", [] { return Ui() && Shown(Ui()->startScene); }, 1.6f},
         {"screen_hud.png", [] { return Utils::DiamondGameplay >= 1; }, 0.45f},
-        {"screen_win_item.png", [] { return Ui() && Shown(Ui()->panelGameWin); }, 0.85f},
+        // The first win reaches costume 1's level: its offer shows first, until the bot declines it.
+        {"screen_unlock_skin.png", [] { return Ui() && Shown(Ui()->unlockNewSkinUI); }, 0.8f},
+        {"screen_win_item.png", [] { return WinScreenShown(); }, 0.85f},
         {"screen_tutorial.png", TutorialShows, 0.95f},
-        {"screen_win.png", [] { return Ui() && Shown(Ui()->panelGameWin) && SavedLevelIs() == 2; }, 0.85f},
+        {"screen_win.png", [] { return WinScreenShown() && SavedLevelIs() == 2; }, 0.85f},
         {"screen_lose.png", [] { return Ui() && Shown(Ui()->panelGameOver); }, 0.85f},
         {"screen_upgrades.png", AnotherRetryScreen, 0.9f},
         {"screen_settings.png",
