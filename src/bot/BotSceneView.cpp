@@ -37,8 +37,10 @@ void ForEachActivePickup(const GameManager& manager, Visit visit) {
 template <typename Visit>
 void ForEachEnabledCollider(const engine::GameObject& object, const Visit& visit) {
     if (!object.activeSelf()) return;
-    for (const std::unique_ptr<engine::Component>& component : object.components()) {
-        const auto* collider = engine::detail::ComponentAs<engine::Collider>(component.get());
+    // The first component is the Transform.
+    const std::vector<std::unique_ptr<engine::Component>>& components = object.components();
+    for (size_t i = 1; i < components.size(); ++i) {
+        const auto* collider = engine::detail::ComponentAs<engine::Collider>(components[i].get());
         if (collider && !collider->destroyed() && collider->enabled()) visit(*collider);
     }
     for (const engine::Transform* child : object.transform()->children()) ForEachEnabledCollider(*child->gameObject(), visit);

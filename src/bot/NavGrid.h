@@ -132,5 +132,6 @@ private:
     std::vector<Step> steps_;
     std::vector<int> flights_;
     StepIndex stepIndex_;
+    float fewestSecondsPerMetre_ = 0.0f;  // the least any step costs for its distance
     mutable Search search_;
 };

@@ -18,9 +18,10 @@ constexpr int kAxisMoves = 4;
 
 float ClimbCost(float height) { return std::max(height, 0.0f) / kClimbSpeed + kTopOutSeconds; }
 
-// No move costs less than this per metre between cell centres: a high jump flies about 1.5 m for
-// 0.9 s. As the search's estimate of the cost still to go, it never overestimates.
-constexpr float kFewestSecondsPerMetre = 0.6f;
+// The search's estimate of the cost still to go must never be more than the cheapest way there:
+// it is the distance at the fewest seconds per metre that any of the map's moves costs, a hair
+// less so that rounding cannot push it over.
+constexpr float kEstimateMargin = 0.999f;
 
 }  // namespace
 
@@ -38,6 +39,22 @@ void NavGrid::BuildSteps() {
         if (cells_[index].kind == Kind::Wall) AddStepsFrom(static_cast<int>(index), false);
     }
     stepIndex_.top[count] = static_cast<int>(steps_.size());
+
+    // Ground steps are a cell for its length, tops cost more and climbs more still; only a high
+    // jump, flying far for its time, comes to less than a second per metre.
+    float fewest = std::numeric_limits<float>::max();
+    const auto fewestFrom = [&](const std::vector<int>& first, size_t index) {
+        for (int s = first[index]; s < first[index + 1]; ++s) {
+            const Step& step = steps_[static_cast<size_t>(s)];
+            const float metres = (CenterOf(step.to) - CenterOf(static_cast<int>(index))).magnitude();
+            if (metres > 0.0f) fewest = std::min(fewest, step.cost / metres);
+        }
+    };
+    for (size_t index = 0; index < count; ++index) {
+        fewestFrom(stepIndex_.ground, index);
+        fewestFrom(stepIndex_.top, index);
+    }
+    fewestSecondsPerMetre_ = fewest == std::numeric_limits<float>::max() ? 0.0f : fewest * kEstimateMargin;
 }
 
 float NavGrid::CostOf(const Step& step) const {
@@ -142,7 +159,7 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         const size_t at = static_cast<size_t>(index);
         if (search.stamp[at] != current) {
             search.stamp[at] = current;
-            search.estimate[at] = (CenterOf(index) - goalCentre).magnitude() * kFewestSecondsPerMetre;
+            search.estimate[at] = (CenterOf(index) - goalCentre).magnitude() * fewestSecondsPerMetre_;
         }
         search.cost[at] = spent;
         search.previous[at] = previous;
