@@ -41,7 +41,10 @@ void AutoplayDirector::Update() {
         case Phase::EndScreen:
             OnEndScreen(*manager, now);
             break;
-        case Phase::Leaving:  // the button reloads the scene at the end of the frame
+        case Phase::Leaving:  // the button reloads the scene, at once or after the key chest
+            if (!AdOnScreen()) chest_.Step(thumb_, now, kPressDelaySeconds);
+            for (std::string& win : chest_.TakeWins()) wonBeforePlay_.push_back(std::move(win));
+            break;
         case Phase::Done:
             break;
     }

@@ -8,6 +8,8 @@ public:
 
     // Number of gifts in the daily cycle; DayDaily runs 0..kDailyGiftDays - 1.
     static constexpr int kDailyGiftDays = 5;
+    // Keys a won level adds up to; the third opens the key chest.
+    static constexpr int kChestKeys = 3;
 
     static int Coin();
     static void SetCoin(int value);

@@ -13,6 +13,7 @@
 #include "platform/ui/UiTweens.h"
 #include "rewards/ChangeCostumePlayer.h"
 #include "rewards/ItemDailyReward.h"
+#include "services/SendEventAnalytics.h"
 
 #include <algorithm>
 #include <string>
@@ -107,6 +108,9 @@ void DailogDailyReward::ReceivedGift() {
     }
     if (!IsGemGift(row)) {
         engine::Log::Info("nhan dc skin");
+        // Every costume grant is in the analytics, so saved flags and events can be reconciled.
+        SendEventAnalytics::SendEvent_character("character_unlock", "daily", row.idCostume,
+                                                PlayerprefSave::CheckUnlockCostume(row.idCostume));
         if (ChangeCostumePlayer* model = ChangeCostumePlayer::Instance()) model->ChangeCostume(row.idCostume);
         if (GameManager* manager = GameManager::Instance()) manager->ShowCharacter();
     } else {

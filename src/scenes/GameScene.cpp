@@ -95,6 +95,7 @@ void BuildRewardScreens(UIController& ui, PlayerController& player, const DataCh
     BuildWheelPanel(ui, catalogue);
     BuildDailyPanel(ui, *catalogue);
     BuildUnlockSkinDialog(ui, *catalogue);
+    BuildChestPanel(ui, catalogue);
 }
 
 void BuildGameScene(const std::filesystem::path& mapsDir) {

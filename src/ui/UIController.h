@@ -85,6 +85,7 @@ public:
     engine::Ref<engine::GameObject> mainCanvas;
     engine::Ref<engine::GameObject> dailyRewardUI;
     engine::Ref<engine::GameObject> fortuneWheel;
+    engine::Ref<engine::GameObject> keyChestUI;  // opened by the win's next button at the third key
     engine::Ref<engine::GameObject> unlockNewSkinUI;  // the new-costume dialog, over the win screen
     std::vector<engine::Ref<UIAnimations>> uiTweenAnim;  // main-screen elements, popped in one by one
     engine::Ref<engine::GameObject> startScene;  // children: Catch banner, gems banner, both
@@ -170,6 +171,8 @@ public:
     void ShowGameOver();
     void ShowGameWin();
     void btnReplayClick();
+    // The win's next button: the key chest once the third key is won, else the next level.
+    void btnNextClick();
     void btnContinueClick();
     void btnX5Click();
     void OncompleteRewardVideo(const engine::AdPlacement& placement);

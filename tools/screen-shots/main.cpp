@@ -1,8 +1,9 @@
 // Pictures of the screens as the bot plays through them: the main screen, the level start, the
 // HUD with a gem in flight, the new-costume offer, the win screen with a new item and with the
 // close-up view, a tutorial step, the loss screen, the upgrade panel and the settings panel (which
-// the bot never opens: it is opened here for the picture and closed after it), and the reward
-// screens opened from the main screen as their buttons would.
+// the bot never opens: it is opened here for the picture and closed after it), the reward screens
+// opened from the main screen as their buttons would, then the key chest as the win's next button
+// opens it (closed, a coin box open, the costume box open, the keys spent).
 //   xvfb-run -a ./build/tools/screen-shots --out docs/screenshots
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
@@ -15,7 +16,10 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
+#include "data/PlayerprefSave.h"
+#include "rewards/ControlBestReward.h"
 #include "rewards/FortuneWheelController.h"
+#include "rewards/ItemReward.h"
 #include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 #include "ui/Setting.h"
@@ -72,6 +76,16 @@ Setting* Settings(World& world) {
 FortuneWheelController* WheelOf(const UIController& ui) {
     engine::GameObject* wheel = ui.fortuneWheel ? ui.fortuneWheel->transform()->Find("Wheel")->gameObject() : nullptr;
     return wheel ? wheel->GetComponent<FortuneWheelController>() : nullptr;
+}
+
+ControlBestReward& Chest() { return *Ui()->keyChestUI->GetComponent<ControlBestReward>(); }
+ItemReward& ChestBox(size_t i) { return *Chest().itemReward[i]->GetComponent<ItemReward>(); }
+// Opens the first closed box that holds coins (`coins`) or the costume.
+void OpenChestBox(bool coins) {
+    for (size_t i = 0; i < Chest().itemReward.size(); ++i) {
+        ItemReward& box = ChestBox(i);
+        if (!box._isOpen && box.isRewardCoin == coins) return box.OnItemClick();
+    }
 }
 
 }  // namespace
@@ -144,6 +158,16 @@ int main(int argc, char** argv) {
              UIController::Instance()->HideFortuneWheelUI();
              UIController::Instance()->ShowDailyRewardUI();
          }},
+        {"screen_chest.png", [] { return Ui() && State(GameState::GameReady); }, 1.2f,
+         [] {
+             UIController::Instance()->HideDailyRewardUI();
+             // Costumes up to unlock level 3 within reach, so one is surely still to win.
+             PlayerprefSave::SetSetMap(2);
+             UIController::Instance()->keyChestUI->SetActive(true);
+         }},
+        {"screen_chest_coins.png", [] { return true; }, 1.5f, [] { OpenChestBox(true); }},
+        {"screen_chest_costume.png", [] { return true; }, 1.5f, [] { OpenChestBox(false); }},
+        {"screen_chest_spent.png", [] { return true; }, 1.5f, [] { OpenChestBox(true); }},
     };
     size_t next = 0;
     float dueAt = -1.0f;

@@ -18,6 +18,7 @@ inline constexpr int kShopOrder = 7;
 inline constexpr int kRewardDialogOrder = 8;  // the wheel, the daily gift
 inline constexpr int kEndScreensOrder = 10;
 inline constexpr int kUnlockSkinOrder = 12;  // the new-costume dialog, over the win screen
+inline constexpr int kKeyChestOrder = 14;  // the key chest, opened from the win screen
 inline constexpr int kMessageOrder = 20;
 
 // On the main canvas, above the HUD.
@@ -48,6 +49,7 @@ void BuildWheelPanel(UIController& ui, DataCharacterPtr catalogue);
 void BuildDailyPanel(UIController& ui, const DataCharacter& catalogue);
 // After the end screens, whose canvas it puts away while it shows.
 void BuildUnlockSkinDialog(UIController& ui, const DataCharacter& catalogue);
+void BuildChestPanel(UIController& ui, DataCharacterPtr catalogue);
 // The flying gem and the short message.
 void BuildScreenTemplates(UIController& ui, engine::Canvas& mainCanvas);
 
