@@ -31,6 +31,21 @@ void ForEachActivePickup(const GameManager& manager, Visit visit) {
     }
 }
 
+// The enabled colliders of the active objects from `object` down, in the order of
+// GetComponentsInChildren, without the lists it makes on the way: the layout is read ten times a
+// second.
+template <typename Visit>
+void ForEachEnabledCollider(const engine::GameObject& object, const Visit& visit) {
+    if (!object.activeSelf()) return;
+    // The first component is the Transform.
+    const std::vector<std::unique_ptr<engine::Component>>& components = object.components();
+    for (size_t i = 1; i < components.size(); ++i) {
+        const auto* collider = engine::detail::ComponentAs<engine::Collider>(components[i].get());
+        if (collider && !collider->destroyed() && collider->enabled()) visit(*collider);
+    }
+    for (const engine::Transform* child : object.transform()->children()) ForEachEnabledCollider(*child->gameObject(), visit);
+}
+
 }  // namespace
 
 std::vector<GemInSight> RemainingGems(const GameManager& manager) {
@@ -66,20 +81,19 @@ NavMap ReadNavMap(const GameManager& manager, const PlayerController& player) {
     NavMap map;
     const engine::GameObject* level = manager.getMapLevel();
     if (!level) return map;
-    for (const engine::Collider* collider : level->GetComponentsInChildren<engine::Collider>()) {
-        if (!collider->enabled()) continue;
-        const engine::GameObject& object = *collider->gameObject();
-        if (collider->isTrigger()) {
-            if (object.CompareTag(kPlayAreaTag)) map.playArea.push_back(collider->bounds());
-            if (object.CompareTag(ContactTag::Jump)) map.vaults.push_back(collider->bounds());
-        } else if (collider->attachedRigidbody()) {
-            continue;  // something that moves, not the layout
+    ForEachEnabledCollider(*level, [&](const engine::Collider& collider) {
+        const engine::GameObject& object = *collider.gameObject();
+        if (collider.isTrigger()) {
+            if (object.CompareTag(kPlayAreaTag)) map.playArea.push_back(collider.bounds());
+            if (object.CompareTag(ContactTag::Jump)) map.vaults.push_back(collider.bounds());
+        } else if (collider.attachedRigidbody()) {
+            return;  // something that moves, not the layout
         } else if (player.layerWall.Contains(object.layer())) {
-            map.walls.push_back(collider->bounds());
+            map.walls.push_back(collider.bounds());
         } else if (!player.layerGround.Contains(object.layer())) {
-            map.blockers.push_back(collider->bounds());
+            map.blockers.push_back(collider.bounds());
         }
-    }
+    });
     map.chasers = ChaserPositions(manager);
     ForEachActivePickup(manager, [&](const engine::GameObject& pickup, ItemType type) {
         if (!IsHazard(type)) return;

@@ -83,6 +83,12 @@ void NavGrid::BuildLayout(const NavMap& map) {
     columns_ = std::max(1, static_cast<int>(std::ceil((maxX - minX) / kCellSize)));
     rows_ = std::max(1, static_cast<int>(std::ceil((maxZ - minZ) / kCellSize)));
     cells_.resize(static_cast<size_t>(columns_ * rows_));
+    centres_.reserve(cells_.size());
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            centres_.push_back({origin_.x + (column + 0.5f) * kCellSize, 0.0f, origin_.z + (row + 0.5f) * kCellSize});
+        }
+    }
 
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
@@ -114,11 +120,18 @@ void NavGrid::BuildLayout(const NavMap& map) {
     }
 }
 
-// Only the cells near each chaser and hazard are visited: a map has thousands of cells and the
-// penalties are read again ten times a second. Chasers add up in the order given, then a hazard.
+// Only the cells near each chaser and hazard are visited, and only the cells given a penalty last
+// time are cleared: a map has thousands of cells and the penalties are read again ten times a
+// second. Chasers add up in the order given, then a hazard.
 void NavGrid::SetPenalties(const NavMap& map) {
-    for (Cell& cell : cells_) cell.penalty = 0.0f;
+    for (const int index : penalised_) cells_[static_cast<size_t>(index)].penalty = 0.0f;
+    penalised_.clear();
     if (cells_.empty()) return;
+    const auto penalise = [&](int index, float penalty) {
+        float& cell = cells_[static_cast<size_t>(index)].penalty;
+        if (cell == 0.0f) penalised_.push_back(index);
+        cell += penalty;
+    };
     // Each cell that might touch [x0, x1] x [z0, z1] and has a penalty at all, with its column and row.
     const auto forCellsNear = [&](float x0, float z0, float x1, float z1, const auto& visit) {
         const int c0 = std::max(0, static_cast<int>(std::floor((x0 - origin_.x) / kCellSize)) - 1);
@@ -137,20 +150,23 @@ void NavGrid::SetPenalties(const NavMap& map) {
                      [&](int index, int, int) {
                          const Vector3 at = CenterOf(index);
                          const float distance = Vector3{chaser.x - at.x, 0.0f, chaser.z - at.z}.magnitude();
-                         if (distance < kChaserReach) cells_[static_cast<size_t>(index)].penalty += ChaserPenalty(distance);
+                         if (distance < kChaserReach) penalise(index, ChaserPenalty(distance));
                      });
     }
-    std::vector<bool> nearHazard(cells_.size(), false);
+    // A cell near several hazards pays for one: the chasers' cells are done, so the hazards' are
+    // marked first and each marked cell paid once.
+    std::vector<int> nearHazard;
     for (const Bounds& hazard : map.hazards) {
         const Bounds grown = Grown(hazard, kHazardBerth);
         forCellsNear(grown.min().x, grown.min().z, grown.max().x, grown.max().z, [&](int index, int column, int row) {
             const float x0 = origin_.x + column * kCellSize, z0 = origin_.z + row * kCellSize;
-            if (Overlaps(grown, x0, z0, x0 + kCellSize, z0 + kCellSize)) nearHazard[static_cast<size_t>(index)] = true;
+            if (Overlaps(grown, x0, z0, x0 + kCellSize, z0 + kCellSize)) nearHazard.push_back(index);
         });
     }
-    for (size_t index = 0; index < cells_.size(); ++index) {
-        if (nearHazard[index]) cells_[index].penalty += kHazardCost;
-    }
+    std::ranges::sort(nearHazard);
+    const auto [last, end] = std::ranges::unique(nearHazard);
+    nearHazard.erase(last, end);
+    for (const int index : nearHazard) penalise(index, kHazardCost);
 }
 
 std::optional<NavGrid::Standing> NavGrid::StandingAt(const Vector3& feet) const {
@@ -198,9 +214,3 @@ std::optional<int> NavGrid::IndexAt(const Vector3& point) const {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return std::nullopt;
     return row * columns_ + column;
 }
-
-Vector3 NavGrid::CenterOf(int index) const {
-    const int row = index / columns_, column = index % columns_;
-    return {origin_.x + (column + 0.5f) * kCellSize, 0.0f, origin_.z + (row + 0.5f) * kCellSize};
-}
-

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class NavGrid {
@@ -77,6 +78,16 @@ private:
         std::vector<int> ground;
         std::vector<int> top;
     };
+    // PathTo's working state, kept between searches so that a search allocates nothing: a cell's
+    // cost, way in and estimate hold only while its stamp is the current search's.
+    struct Search {
+        std::vector<unsigned> stamp;
+        std::vector<float> cost;
+        std::vector<float> estimate;
+        std::vector<int> previous;
+        std::vector<std::pair<float, int>> open;  // a heap: the cost so far plus the estimate, and the cell
+        unsigned current = 0;
+    };
 
     // Where a runner with its feet at `feet` stands: its cell, or the wall-top cell under it
     // when it is up on a wall (its centre may hang just past the wall's edge).
@@ -86,7 +97,7 @@ private:
     };
     std::optional<Standing> StandingAt(const engine::Vector3& feet) const;
     std::optional<int> IndexAt(const engine::Vector3& point) const;
-    engine::Vector3 CenterOf(int index) const;
+    engine::Vector3 CenterOf(int index) const { return centres_[static_cast<size_t>(index)]; }
     void BuildLayout(const NavMap& map);
     void SetPenalties(const NavMap& map);
     bool SameLayout(const NavMap& map) const;
@@ -113,10 +124,14 @@ private:
     int columns_ = 0;         // along x
     int rows_ = 0;            // along z
     std::vector<Cell> cells_;
+    std::vector<engine::Vector3> centres_;  // CenterOf of every cell
+    std::vector<int> penalised_;            // the cells SetPenalties gave a penalty
     std::vector<engine::Bounds> playArea_;
     std::vector<engine::Bounds> safeArea_;
     NavMap layout_;  // what the cells and moves were built from; no chasers or hazards
     std::vector<Step> steps_;
     std::vector<int> flights_;
     StepIndex stepIndex_;
+    float fewestSecondsPerMetre_ = 0.0f;  // the least any step costs for its distance
+    mutable Search search_;
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
+#include <functional>
 
 using engine::Vector3;
 using namespace NavGridRules;
@@ -18,9 +18,10 @@ constexpr int kAxisMoves = 4;
 
 float ClimbCost(float height) { return std::max(height, 0.0f) / kClimbSpeed + kTopOutSeconds; }
 
-// No move costs less than this per metre between cell centres: a high jump flies about 1.5 m for
-// 0.9 s. As the search's estimate of the cost still to go, it never overestimates.
-constexpr float kFewestSecondsPerMetre = 0.6f;
+// The search's estimate of the cost still to go must never be more than the cheapest way there:
+// it is the distance at the fewest seconds per metre that any of the map's moves costs, a hair
+// less so that rounding cannot push it over.
+constexpr float kEstimateMargin = 0.999f;
 
 }  // namespace
 
@@ -38,6 +39,22 @@ void NavGrid::BuildSteps() {
         if (cells_[index].kind == Kind::Wall) AddStepsFrom(static_cast<int>(index), false);
     }
     stepIndex_.top[count] = static_cast<int>(steps_.size());
+
+    // Ground steps are a cell for its length, tops cost more and climbs more still; only a high
+    // jump, flying far for its time, comes to less than a second per metre.
+    float fewest = std::numeric_limits<float>::max();
+    const auto fewestFrom = [&](const std::vector<int>& first, size_t index) {
+        for (int s = first[index]; s < first[index + 1]; ++s) {
+            const Step& step = steps_[static_cast<size_t>(s)];
+            const float metres = (CenterOf(step.to) - CenterOf(static_cast<int>(index))).magnitude();
+            if (metres > 0.0f) fewest = std::min(fewest, step.cost / metres);
+        }
+    };
+    for (size_t index = 0; index < count; ++index) {
+        fewestFrom(stepIndex_.ground, index);
+        fewestFrom(stepIndex_.top, index);
+    }
+    fewestSecondsPerMetre_ = fewest == std::numeric_limits<float>::max() ? 0.0f : fewest * kEstimateMargin;
 }
 
 float NavGrid::CostOf(const Step& step) const {
@@ -121,23 +138,45 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
                        std::clamp(to.z, origin_.z, origin_.z + rows_ * kCellSize - 1e-3f)};
     const int goalIndex = *IndexAt(goal);
 
+    // A fresh search: every cell's cost is unknown until its stamp says otherwise.
+    Search& search = search_;
     const size_t count = cells_.size();
+    if (search.stamp.size() != count || ++search.current == 0) {
+        search.stamp.assign(count, 0);
+        search.cost.resize(count);
+        search.estimate.resize(count);
+        search.previous.resize(count);
+        search.current = 1;
+    }
+    const unsigned current = search.current;
     const Vector3 goalCentre = CenterOf(goalIndex);
-    const auto estimate = [&](int index) { return (CenterOf(index) - goalCentre).magnitude() * kFewestSecondsPerMetre; };
-    std::vector<float> cost(count, std::numeric_limits<float>::infinity());
-    std::vector<int> previous(count, -1);
-    using Entry = std::pair<float, int>;  // the cost so far plus the estimate, and the cell
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost[static_cast<size_t>(start)] = 0.0f;
-    open.push({estimate(start), start});
+    const auto costOf = [&](int index) {
+        return search.stamp[static_cast<size_t>(index)] == current ? search.cost[static_cast<size_t>(index)]
+                                                                 : std::numeric_limits<float>::infinity();
+    };
+    // Reached at `spent` by way of `previous`; the estimate is worked out once per search.
+    const auto reach = [&](int index, float spent, int previous) {
+        const size_t at = static_cast<size_t>(index);
+        if (search.stamp[at] != current) {
+            search.stamp[at] = current;
+            search.estimate[at] = (CenterOf(index) - goalCentre).magnitude() * fewestSecondsPerMetre_;
+        }
+        search.cost[at] = spent;
+        search.previous[at] = previous;
+        search.open.push_back({spent + search.estimate[at], index});
+        std::push_heap(search.open.begin(), search.open.end(), std::greater<>{});
+    };
+    search.open.clear();
+    reach(start, 0.0f, -1);
 
     int best = start;
     float bestDistance = (CenterOf(start) - goal).magnitude();
-    while (!open.empty()) {
-        const auto [ranked, index] = open.top();
-        open.pop();
-        const float spent = cost[static_cast<size_t>(index)];
-        if (ranked > spent + estimate(index)) continue;  // reached more cheaply since
+    while (!search.open.empty()) {
+        std::pop_heap(search.open.begin(), search.open.end(), std::greater<>{});
+        const auto [ranked, index] = search.open.back();
+        search.open.pop_back();
+        const float spent = search.cost[static_cast<size_t>(index)];
+        if (ranked > spent + search.estimate[static_cast<size_t>(index)]) continue;  // reached more cheaply since
         const float distance = (CenterOf(index) - goal).magnitude();
         if (distance < bestDistance) {
             best = index;
@@ -149,16 +188,14 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         for (int s = first[static_cast<size_t>(index)]; s < first[static_cast<size_t>(index) + 1]; ++s) {
             const Step& step = steps_[static_cast<size_t>(s)];
             const float reached = spent + CostOf(step) + At(step.to).penalty;
-            if (reached < cost[static_cast<size_t>(step.to)]) {
-                cost[static_cast<size_t>(step.to)] = reached;
-                previous[static_cast<size_t>(step.to)] = index;
-                open.push({reached + estimate(step.to), step.to});
-            }
+            if (reached < costOf(step.to)) reach(step.to, reached, index);
         }
     }
 
     std::vector<Vector3> path;
-    for (int index = best; index != start; index = previous[static_cast<size_t>(index)]) path.push_back(CenterOf(index));
+    for (int index = best; index != start; index = search.previous[static_cast<size_t>(index)]) {
+        path.push_back(CenterOf(index));
+    }
     std::ranges::reverse(path);
     if (path.empty() || best == goalIndex) path.push_back(goal);
     return path;

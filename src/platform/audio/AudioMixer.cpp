@@ -117,15 +117,28 @@ void AudioMixer::Mix(Voice& v, std::span<float> out) {
         const float sample = (samples[i] + (next - samples[i]) * frac) * v.volume;
         out[f * kChannels] += sample;
         out[f * kChannels + 1] += sample;
-        v.position += v.step;
-        if (v.position >= length) {
-            if (!v.loop) {
-                v.playing = false;
-                return;
-            }
-            v.position = std::fmod(v.position, length);
-        }
+        if (!Step(v, length)) return;
     }
+}
+
+void AudioMixer::Drain(size_t frames) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        if (!v.playing) continue;
+        const double length = static_cast<double>(v.clip->samples().size());
+        for (size_t left = frames; left > 0 && Step(v, length);) --left;
+    }
+}
+
+bool AudioMixer::Step(Voice& v, double length) {
+    v.position += v.step;
+    if (v.position < length) return true;
+    if (!v.loop) {
+        v.playing = false;
+        return false;
+    }
+    v.position = std::fmod(v.position, length);
+    return true;
 }
 
 }  // namespace engine

@@ -39,6 +39,9 @@ public:
 
     // Overwrites `interleaved` (left, right, left, ...) with the next frames of the mix.
     void Render(std::span<float> interleaved);
+    // Moves the voices on by `frames` as Render would, without working out the mix: where nobody
+    // listens, sounds still end on time at a fraction of the cost.
+    void Drain(size_t frames);
 
 private:
     struct Voice {
@@ -54,6 +57,8 @@ private:
     template <typename Voices>
     static auto* FindPlaying(Voices& voices, VoiceId id);
     static void Mix(Voice& voice, std::span<float> interleaved);
+    // One output frame's move of the play head; false when a voice that does not loop has ended.
+    static bool Step(Voice& voice, double length);
 
     int sampleRate_;
     mutable std::mutex mutex_;

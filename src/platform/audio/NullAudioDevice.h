@@ -1,10 +1,9 @@
 #pragma once
 // No speakers: the mixer is drained at the pace of the frames, so sounds still end on time and a
-// headless run behaves the same at any speed.
+// headless run behaves the same at any speed; the mix itself is never worked out.
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 
-#include <vector>
 
 namespace engine {
 
@@ -15,7 +14,6 @@ public:
 
 private:
     AudioMixer& mixer_;
-    std::vector<float> scratch_;
     double owedFrames_ = 0;  // the fraction of a frame not yet drained
 };
 

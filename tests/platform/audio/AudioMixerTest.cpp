@@ -145,3 +145,25 @@ TEST(AudioMixer, BadNumbersFallBackToSafeValues) {
     EXPECT_EQ(Pull(mixer, 1)[0], 0.0f);
     EXPECT_FALSE(mixer.IsPlaying(voice));
 }
+
+// Draining stands in for rendering where nobody listens: the play heads end up where a render
+// leaves them, resampled, looped or run out, so what is heard next (and when a sound ends) matches.
+TEST(AudioMixer, DrainMovesVoicesOnAsRenderingDoes) {
+    struct Case {
+        int clipRate;
+        bool loop;
+        size_t frames;
+    };
+    std::vector<float> ramp(37);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.01f * static_cast<float>(i);
+    for (const Case& c : {Case{48000, false, 20}, Case{48000, false, 37}, Case{48000, false, 500},
+                          Case{22050, false, 60}, Case{44100, true, 1000}, Case{48000, true, 74}}) {
+        AudioMixer rendered, drained;
+        const VoiceId a = rendered.Play(Clip(ramp, c.clipRate), 0.5f, c.loop);
+        const VoiceId b = drained.Play(Clip(ramp, c.clipRate), 0.5f, c.loop);
+        Pull(rendered, c.frames);
+        drained.Drain(c.frames);
+        EXPECT_EQ(rendered.IsPlaying(a), drained.IsPlaying(b)) << c.clipRate << " Hz, " << c.frames << " frames";
+        EXPECT_EQ(Pull(rendered, 50), Pull(drained, 50)) << c.clipRate << " Hz, " << c.frames << " frames";
+    }
+}
