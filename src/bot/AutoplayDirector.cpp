@@ -41,7 +41,10 @@ void AutoplayDirector::Update() {
         case Phase::EndScreen:
             OnEndScreen(*manager, now);
             break;
-        case Phase::Leaving:  // the button reloads the scene at the end of the frame
+        case Phase::Leaving:  // the button reloads the scene, at once or after the key chest
+            if (!AdOnScreen()) chest_.Step(thumb_, now, kPressDelaySeconds);
+            for (std::string& win : chest_.TakeWins()) wonBeforePlay_.push_back(std::move(win));
+            break;
         case Phase::Done:
             break;
     }
@@ -150,6 +153,11 @@ void AutoplayDirector::WatchRun(const GameManager& manager, float now) {
 void AutoplayDirector::OnEndScreen(const GameManager& manager, float now) {
     const UIController* ui = UIController::Instance();
     if (!ui) return;
+    // A new costume offered over the win screen is declined: the bot takes no video for it.
+    if (Shown(ui->unlockNewSkinUI)) {
+        if (PressWhenSettled("BtnNoThanksSkin", now)) EnterPhase(Phase::EndScreen, now);
+        return;
+    }
     const bool videoReady = engine::AdSdk::Instance().IsRewardedVideoAvailable();
     if (current_.won) {
         if (!videoAsked_ && videoReady && ui->btnX5 && ui->btnX5->enabled()) {

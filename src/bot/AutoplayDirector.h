@@ -1,14 +1,17 @@
 #pragma once
 // The autoplay run loop, on an object that survives scene loads. It plays through the screens as
 // a thumb would, pressing their buttons through pointer events, as a thrifty player: on the main
-// screen the tutorial's steps while they show, the reward screens (RewardVisits), then
-// the cheapest upgrade the gems cover (never one by video; the settings are left alone), then play; on the
-// win screen the five-fold video (when a video is available) and then the next level; on the loss
-// screen one continue by video per attempt (when a video is available), else retry. It waits for
+// screen the tutorial's steps while they show, the reward screens (RewardVisits), then the
+// cheapest upgrade the gems cover (never one by video; the settings are left alone), then play; on
+// the win screen it declines a new costume's video offer, takes the five-fold video (when a video
+// is available) and then the next level, opening the key chest's boxes when next leads there
+// (ChestVisit); on the loss screen one continue by video per attempt (when a video is available),
+// else retry. It waits for
 // ads on screen to finish before it presses anything. Each attempt's summary is recorded as the
 // attempt leaves its end screen; after the wanted number of runs the app is asked to quit (none
 // wanted: play on). A run that never ends is cut off after its level time plus a margin, counted
 // as lost, and ends the autoplay, so an autoplayed process always finishes.
+#include "bot/ChestVisit.h"
 #include "bot/RewardVisits.h"
 #include "bot/RunSummary.h"
 #include "bot/ScreenTaps.h"
@@ -62,5 +65,6 @@ private:
     std::vector<RunSummary> runs_;
     ScreenTaps thumb_;
     RewardVisits rewards_;
+    ChestVisit chest_;
     std::vector<std::string> wonBeforePlay_;  // reward notes of this main screen, for the next run
 };

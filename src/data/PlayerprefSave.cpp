@@ -35,6 +35,8 @@ int PlayerprefSave::DayDaily() { return PlayerPrefs::GetInt(SaveKeys::DayDaily);
 void PlayerprefSave::SetDayDaily(int value) { PlayerPrefs::SetInt(SaveKeys::DayDaily, value); }
 int PlayerprefSave::DayOfYear() { return PlayerPrefs::GetInt(SaveKeys::DayOfYear); }
 void PlayerprefSave::SetDayOfYear(int value) { PlayerPrefs::SetInt(SaveKeys::DayOfYear, value); }
+int PlayerprefSave::DailyYear() { return PlayerPrefs::GetInt(SaveKeys::DailyYear); }
+void PlayerprefSave::SetDailyYear(int value) { PlayerPrefs::SetInt(SaveKeys::DailyYear, value); }
 int PlayerprefSave::TimeSpin() { return PlayerPrefs::GetInt(SaveKeys::TimeSpin); }
 void PlayerprefSave::SetTimeSpin(int value) { PlayerPrefs::SetInt(SaveKeys::TimeSpin, value); }
 int PlayerprefSave::TimeStartSpin() { return PlayerPrefs::GetInt(SaveKeys::TimeStartSpin); }
@@ -77,7 +79,15 @@ void PlayerprefSave::FirstOpenGame() {
 
 void PlayerprefSave::ChangeDayRecievedGiftDaily() {
     engine::SettingsBatch batch;
-    SetDayOfYear(engine::Device::Now().DayOfYear());
+    const engine::LocalDateTime today = engine::Device::Now();
+    SetDayOfYear(today.DayOfYear());
+    SetDailyYear(today.year);
     const int next = DayDaily() + 1;
     SetDayDaily(next == kDailyGiftDays ? 0 : next);
+}
+
+bool PlayerprefSave::DailyGiftTakenToday() {
+    const engine::LocalDateTime today = engine::Device::Now();
+    if (today.DayOfYear() != DayOfYear()) return false;
+    return !PlayerPrefs::HasKey(SaveKeys::DailyYear) || DailyYear() == today.year;
 }

@@ -8,6 +8,8 @@ public:
 
     // Number of gifts in the daily cycle; DayDaily runs 0..kDailyGiftDays - 1.
     static constexpr int kDailyGiftDays = 5;
+    // Keys a won level adds up to; the third opens the key chest.
+    static constexpr int kChestKeys = 3;
 
     static int Coin();
     static void SetCoin(int value);
@@ -35,6 +37,9 @@ public:
     // Day of the year (1..366) of the last daily gift taken; 0 before the first.
     static int DayOfYear();
     static void SetDayOfYear(int value);
+    // Year of the last daily gift taken; 0 before the first, and on saves from before it was kept.
+    static int DailyYear();
+    static void SetDailyYear(int value);
     // Wait after the last free spin, in seconds.
     static int TimeSpin();
     static void SetTimeSpin(int value);
@@ -64,6 +69,9 @@ public:
     static void FirstOpenGame();
     // Today's daily gift was taken: remember the day and move the cycle on.
     static void ChangeDayRecievedGiftDaily();
+    // Today's daily gift has been taken: the day of the year is today's, and so is the year where
+    // it was saved (a claim saved without its year is judged by its day alone).
+    static bool DailyGiftTakenToday();
 
     // Reward-screen state of the current app run; never saved.
     static inline int keyOpenRewards = 0;  // chests still to open on the key-chest screen

@@ -38,6 +38,9 @@ struct SaveKeys {
     static constexpr std::string_view MusicValue = "musicValue";  // float
     static constexpr std::string_view DayDaily = "daydaily";
     static constexpr std::string_view DayOfYear = "dayofyear";
+    // Year of the last daily gift taken, so a claim is known from one on the same day a year later;
+    // absent on saves from before it was kept.
+    static constexpr std::string_view DailyYear = "dailyyear";
     static constexpr std::string_view TimeSpin = "TimeSpin";
     static constexpr std::string_view TimeStartSpin = "TimeStartSpin";
     static constexpr std::string_view CountSpin = "CountSpin";

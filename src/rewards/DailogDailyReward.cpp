@@ -7,13 +7,13 @@
 #include "data/SaveKeys.h"
 #include "flow/GameManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
 #include "rewards/ChangeCostumePlayer.h"
 #include "rewards/ItemDailyReward.h"
+#include "services/SendEventAnalytics.h"
 
 #include <algorithm>
 #include <string>
@@ -54,7 +54,7 @@ void DailogDailyReward::Start() {
         return;
     }
     for (int i = 0; i < kTiles; ++i) SetUpTile(i);
-    if (engine::Device::Now().DayOfYear() == PlayerprefSave::DayOfYear()) {
+    if (PlayerprefSave::DailyGiftTakenToday()) {
         engine::Log::Info("da nhan qua hom nay");
         Hide();
         return;
@@ -108,6 +108,9 @@ void DailogDailyReward::ReceivedGift() {
     }
     if (!IsGemGift(row)) {
         engine::Log::Info("nhan dc skin");
+        // Every costume grant is in the analytics, so saved flags and events can be reconciled.
+        SendEventAnalytics::SendEvent_character("character_unlock", "daily", row.idCostume,
+                                                PlayerprefSave::CheckUnlockCostume(row.idCostume));
         if (ChangeCostumePlayer* model = ChangeCostumePlayer::Instance()) model->ChangeCostume(row.idCostume);
         if (GameManager* manager = GameManager::Instance()) manager->ShowCharacter();
     } else {

@@ -1,6 +1,6 @@
 #pragma once
-// The daily gift: five day tiles, the current one highlighted; once per calendar day (by day of
-// the year) the player claims it, the cycle moves one day on (after day 5 back to day 1) and the
+// The daily gift: five day tiles, the current one highlighted; once per calendar day (its day of
+// the year and year) the player claims it, the cycle moves one day on (after day 5 back to day 1) and the
 // dialog closes with its animation, handing over to a pending tutorial step. Skipped days don't
 // reset the cycle. A gem day, and a costume day whose costume is owned already, adds the Reward
 // of the daily-reward table's row for that day (the last row when the table is shorter).

@@ -308,14 +308,17 @@ void FortuneWheelController::choseUpgrate(int chosen) {
     const RemoteDataController* tables = RemoteDataController::Instance();
     // Capped at the upgrade table's last row, as the upgrade panel caps its purchases.
     const int lastLevel = tables && !tables->upgradeData.empty() ? static_cast<int>(tables->upgradeData.size()) - 1 : 0;
-    const std::string_view item = kUpgradeItems[static_cast<size_t>(std::clamp(chosen, 0, 2))];
+    const int upgrade = std::clamp(chosen, 0, 2);
+    const std::string_view item = kUpgradeItems[static_cast<size_t>(upgrade)];
+    // The burst plays over the raised card of the upgrade panel, which the wheel covers for now.
+    if (ui) ui->ShowUpgradeParticle(static_cast<UIController::TypeItemUpgrade>(upgrade));
     const int level = GetLevelItem(item);
     if (level >= lastLevel) {
         engine::Log::Info("FortuneWheel: {} is at the upgrade table's last level {}; not raised", item, lastLevel);
-    } else if (chosen == 0) {
+    } else if (upgrade == 0) {
         engine::Log::Info("choseUpgrate LevelHitpoint");
         PlayerPrefsController::SetLevelHitpoint(level + 1);
-    } else if (chosen == 1) {
+    } else if (upgrade == 1) {
         engine::Log::Info("choseUpgrate LevelDamage");
         PlayerPrefsController::SetLevelDamage(level + 1);
     } else {

@@ -94,6 +94,8 @@ void BuildRewardScreens(UIController& ui, PlayerController& player, const DataCh
     BuildShopPanel(ui, preview, catalogue);
     BuildWheelPanel(ui, catalogue);
     BuildDailyPanel(ui, *catalogue);
+    BuildUnlockSkinDialog(ui, *catalogue);
+    BuildChestPanel(ui, catalogue);
 }
 
 void BuildGameScene(const std::filesystem::path& mapsDir) {

@@ -82,7 +82,12 @@ void TutorialManager::TutorialUpgradeClick() {
     const engine::Ref<engine::GameObject> overlay = Overlay(step);
     if (!overlay || !overlay->activeInHierarchy()) return;
     UIController* ui = UIController::Instance();
-    if (ui) ui->ShowUpgradeParticle();
+    using Upgrade = UIController::TypeItemUpgrade;
+    if (ui) {
+        ui->ShowUpgradeParticle(step == kStepHitPoint ? Upgrade::HITPOINT
+                                : step == kStepBooster ? Upgrade::BOOSTER
+                                                       : Upgrade::DAMEGE);
+    }
     // The overlay stops taking taps at once; it hides after the text has slid out.
     if (auto* image = overlay->GetComponent<engine::Image>()) image->SetEnabled(false);
     switch (step) {

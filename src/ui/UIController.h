@@ -18,6 +18,7 @@
 #include "data/DataUpGrade.h"
 #include "services/TypeRewardVideo.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ public:
     engine::Ref<engine::GameObject> mainCanvas;
     engine::Ref<engine::GameObject> dailyRewardUI;
     engine::Ref<engine::GameObject> fortuneWheel;
+    engine::Ref<engine::GameObject> keyChestUI;  // opened by the win's next button at the third key
+    engine::Ref<engine::GameObject> unlockNewSkinUI;  // the new-costume dialog, over the win screen
     std::vector<engine::Ref<UIAnimations>> uiTweenAnim;  // main-screen elements, popped in one by one
     engine::Ref<engine::GameObject> startScene;  // children: Catch banner, gems banner, both
     engine::Ref<engine::Canvas> canvasScaler;    // flying gems are placed on it
@@ -103,6 +106,7 @@ public:
     engine::Ref<engine::Button> btnVideoBooster, btnCoinBooster;
     engine::Ref<engine::GameObject> txtMaxBooster;
     engine::Ref<engine::GameObject> upgradeParticle;
+    std::array<engine::Ref<engine::Transform>, 3> upgradeCards;  // by TypeItemUpgrade: where the burst plays
     engine::Ref<engine::GameObject> lockedDamage;
     engine::Ref<engine::Button> damageVideo;    // the damage row's buttons, locked on levels 1-2
     engine::Ref<engine::Button> damageBuyCoin;
@@ -145,7 +149,8 @@ public:
     void OnCompleteAd();
     static int GetLevelItem(TypeItemUpgrade type);
     void CheckIfDamageUnlocked();
-    void ShowUpgradeParticle();
+    // Restarts the upgrade burst over the card of the upgrade just raised.
+    void ShowUpgradeParticle(TypeItemUpgrade raised);
 
     // Free-spin countdown (UIControllerSpin.cpp).
     void LoadSpin();
@@ -166,12 +171,16 @@ public:
     void ShowGameOver();
     void ShowGameWin();
     void btnReplayClick();
+    // The win's next button: the key chest once the third key is won, else the next level.
+    void btnNextClick();
     void btnContinueClick();
     void btnX5Click();
     void OncompleteRewardVideo(const engine::AdPlacement& placement);
     void OnFailRewardVideo(const engine::AdError& error);
     void GameContinue();
     void X5Gems();
+    // A win that reaches a costume's unlock level offers that costume (UIControllerNewCostume.cpp).
+    void OfferNewlyReachedCostume(int levelReached);
 
     engine::Coroutine ShowRestUI();
 

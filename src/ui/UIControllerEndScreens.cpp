@@ -1,6 +1,7 @@
 // The end-of-level screens, their buttons and the rewarded videos they ask for.
 #include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
+#include "data/PlayerprefSave.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/log/Log.h"
@@ -52,6 +53,11 @@ const NewItem* NewItemAfter(int completedBefore, size_t& row) {
 // Gem amounts from the tables may be hostile: a grant never wraps and never takes gems away.
 int GemGrant(std::int64_t amount) {
     return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+}
+
+// Each win adds a chest key, up to the chest's three; a broken saved count starts from none.
+void AddKeyOfWin() {
+    PlayerprefSave::SetkeyReward(std::min(PlayerprefSave::kChestKeys, std::max(0, PlayerprefSave::keyReward()) + 1));
 }
 
 bool AnnouncesNewItem(int level) {
@@ -115,10 +121,12 @@ void UIController::ShowGameWin() {
     diamondWin = GemGrant(std::int64_t{reward} + secondsLeft);
     if (txtDiamondWin) txtDiamondWin->text = "+ " + std::to_string(diamondWin);
     // Written now, before any button: leaving on the win screen keeps the progress. One batch:
-    // no stop can keep the reward without the level or the level without the reward.
+    // no stop can keep the reward, the level or the chest key without the others.
     engine::SettingsBatch batch;
     PlayerPrefsController::SetDiamond(diamondWin);
     PlayerPrefsController::SetLevel(completedBefore + 1);
+    AddKeyOfWin();
+    OfferNewlyReachedCostume(completedBefore + 1);
 }
 
 void UIController::ShowNewItem(int completedBefore) {
@@ -145,6 +153,17 @@ void UIController::ShowNewItem(int completedBefore) {
 void UIController::btnReplayClick() {
     SendEventAnalytics::SendEvent_button_click("btn_Tap_continue_Click");
     engine::SceneManager::Load(engine::SceneManager::ActiveSceneIndex());
+}
+
+void UIController::btnNextClick() {
+    if (PlayerprefSave::keyReward() < PlayerprefSave::kChestKeys || !keyChestUI) {
+        btnReplayClick();
+        return;
+    }
+    SendEventAnalytics::SendEvent_button_click("btn_Tap_continue_Click");
+    // The chest leaves by loading the next level itself.
+    Show(CanvasUI, false);
+    Show(keyChestUI, true);
 }
 
 void UIController::btnContinueClick() {

@@ -128,7 +128,7 @@ void UIController::UpdagradItemCoin(int level, TypeItemUpgrade type) {
         ShowItemUpgrade();
         return;
     }
-    ShowUpgradeParticle();
+    ShowUpgradeParticle(type);
     const int raised = UpgradeRowIndex(level + 1, rows);
     {
         // The price and the raised level are one change: no stop may keep one without the other.
@@ -164,7 +164,7 @@ void UIController::OnCompleteAd() {
     SendEventAnalytics::SendEvent_upgrade_item("ads", UpgradeName(typeItemUpgrade), level,
                                                dataUpGrade[static_cast<size_t>(UpgradeRowIndex(level, rows))].Price);
     SetLevelItem(typeItemUpgrade, UpgradeRowIndex(level + 1, rows));
-    ShowUpgradeParticle();
+    ShowUpgradeParticle(typeItemUpgrade);
     ShowItemUpgrade();
 }
 
@@ -175,8 +175,10 @@ void UIController::CheckIfDamageUnlocked() {
     Show(lockedDamage, true);
 }
 
-void UIController::ShowUpgradeParticle() {
+void UIController::ShowUpgradeParticle(TypeItemUpgrade raised) {
     if (!upgradeParticle) return;
+    const engine::Ref<engine::Transform>& card = upgradeCards[static_cast<size_t>(raised)];
+    if (card) upgradeParticle->transform()->SetPosition(card->position());
     if (upgradeParticle->activeSelf()) upgradeParticle->SetActive(false);
     upgradeParticle->SetActive(true);
     if (auto* particles = upgradeParticle->GetComponent<engine::ParticleSystem>()) particles->Play();

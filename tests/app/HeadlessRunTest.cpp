@@ -1,5 +1,6 @@
 // Runs the real binary headless on a fresh data directory and reads what it leaves behind.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,6 +169,44 @@ TEST(HeadlessRun, TwoSeededAutoplaysWriteIdenticalAnalytics) {
     }
     EXPECT_NE(analytics[0].find("\"level\":30"), std::string::npos) << analytics[0];
     EXPECT_EQ(analytics[0], analytics[1]);
+}
+
+// Runs of the game a day apart, on one data directory: each shows the daily gift's next tile and
+// the bot claims it, for the gems of that day's row of the daily-reward table; a second run on the
+// same day shows none. The install's first run holds the gift back (the first-install rule).
+TEST(HeadlessRun, RunsADayApartClaimTheNextDailyTileEach) {
+    const nlohmann::json table = nlohmann::json::parse(std::ifstream(VAULTER_ASSET_DIR "/tables/daily_reward.json"));
+    const auto gems = [&](int day) { return table.at("ListDataDailyRewards").at(day).at("Reward").get<int>(); };
+    const fs::path dir = FreshDir("daily");
+    const fs::path db = dir / "prefs.sqlite";
+    const std::string common = "--headless --seed 1 --data-dir " + dir.string();
+    ASSERT_EQ(RunVaulter(common + " --frames 300 --clock 2026-02-28T09:00:00"), 0);
+    EXPECT_EQ(SavedInt(db, "dayofyear"), std::nullopt) << "no gift on the install's first run";
+
+    struct Run {
+        const char* clock;
+        int claimedDay;  // position in the cycle; -1: no gift shows
+        long long dayOfYear;
+    };
+    const Run runs[] = {{"2026-03-01T09:00:00", 0, 60}, {"2026-03-01T18:00:00", -1, 60}, {"2026-03-02T09:00:00", 1, 61}};
+    long long daily = 0;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.clock);
+        const RunOutput output = RunVaulterReadingStdout(common + " --autoplay --levels 1 --clock " + run.clock);
+        ASSERT_EQ(output.exitCode, 0);
+        ASSERT_EQ(output.lines.size(), 1u);
+        if (run.claimedDay >= 0) {
+            EXPECT_NE(output.lines[0].find("daily:gems+" + std::to_string(gems(run.claimedDay))), std::string::npos)
+                << output.lines[0];
+            daily = run.claimedDay + 1;
+        } else {
+            EXPECT_EQ(output.lines[0].find("daily:"), std::string::npos) << output.lines[0];
+        }
+        EXPECT_EQ(SavedInt(db, "daydaily"), daily);
+        EXPECT_EQ(SavedInt(db, "dayofyear"), run.dayOfYear);
+        EXPECT_EQ(SavedInt(db, "dailyyear"), 2026);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(HeadlessRun, BadArgumentsExitWithTheDocumentedCodesAndSayWhy) {

@@ -180,7 +180,7 @@ TEST_F(SavedProgressClock, FiveDailyGiftsCycleTheCounterBackToZero) {
         PlayerprefSave::ChangeDayRecievedGiftDaily();
         EXPECT_EQ(PlayerprefSave::DayDaily(), expected);
     }
-    EXPECT_EQ(store.Values(), (Values{{"dayofyear", kToday}, {"daydaily", 1}}));
+    EXPECT_EQ(store.Values(), (Values{{"dayofyear", kToday}, {"dailyyear", 2024}, {"daydaily", 1}}));
 }
 
 TEST_F(SavedProgressClock, TutorialWaitsForTheDailyGiftOnlyWhenBothWouldShow) {

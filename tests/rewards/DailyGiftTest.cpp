@@ -101,10 +101,23 @@ TEST_F(DailyGift, ClaimedTodayShowsNothingAndTomorrowTheNextTile) {
     EXPECT_TRUE(Tile(0).iconReceived->activeSelf());
 }
 
-TEST_F(DailyGift, TheSameDayOfTheYearAYearLaterCountsAsClaimed) {
+TEST_F(DailyGift, TheSameDayOfTheYearAYearLaterGivesTheNextGift) {
     Returning();
-    PlayerprefSave::SetDayOfYear(kMarch2.DayOfYear());
-    Open({2028, 3, 1, 10, 0, 0});  // a leap year: 1 March is day 61, as 2 March 2027
+    Open(kMarch2);
+    ASSERT_TRUE(TapWidget("BtnClaimDaily"));
+    Play(1.2f);
+    const engine::LocalDateTime yearLater{2028, 3, 1, 10, 0, 0};  // a leap year: day 61, as 2 March 2027
+    ASSERT_EQ(yearLater.DayOfYear(), kMarch2.DayOfYear());
+    Open(yearLater);
+    ASSERT_TRUE(Shown()) << "a year later is another day";
+    EXPECT_TRUE(Tile(1).objToday->activeSelf());
+    ASSERT_TRUE(TapWidget("BtnClaimDaily"));
+    EXPECT_EQ(PlayerprefSave::DayDaily(), 2);
+    EXPECT_EQ(PlayerprefSave::DailyYear(), 2028);
+
+    // A claim saved before its year was kept is judged by its day alone.
+    engine::PlayerPrefs::DeleteKey(SaveKeys::DailyYear);
+    Open({2029, 3, 2, 10, 0, 0});
     EXPECT_FALSE(Shown());
 }
 

@@ -183,8 +183,10 @@ TEST_F(RewardScreens, FreeSpinsLengthenTheWaitUpTo1600AndSpinAgainDoesNot) {
     EXPECT_EQ(waits, (std::vector<int>{300, 360, 504, 804, 1444, 1600, 1600}));
     const int counted = PlayerprefSave::CountSpin();
     PlayerprefSave::SetTimeSpin(504);
-    Wheel().isSpinAgain = true;
-    Ui()._isSpin = true;
+    Wheel().currentRng = 270;  // the spin lands on SpinAgain
+    Wheel().ReceivePrize();
+    ASSERT_TRUE(Ui()._isSpin) << "a free spin at once";
+    ASSERT_EQ(Ui().timeNextSpin, 0);
     Wheel().SpinIt();
     EXPECT_EQ(PlayerprefSave::TimeSpin(), 504);
     EXPECT_EQ(PlayerprefSave::CountSpin(), counted);
@@ -234,6 +236,9 @@ TEST_F(RewardScreens, PrizesWithEveryCostumeOwnedAndAtTheLastUpgradeLevel) {
     PlayerPrefsController::SetLevelHitpoint(last);
     Wheel().choseUpgrate(0);
     EXPECT_EQ(PlayerPrefsController::LevelHitpoint(), last) << "capped at the table's last row";
+    EXPECT_TRUE(Ui().upgradeParticle->activeSelf());
+    EXPECT_EQ(Ui().upgradeParticle->transform()->position(), Ui().upgradeCards[0]->position())
+        << "the burst plays over the hit-point card";
     PlayerPrefsController::SetLevelDamage(0);
     Wheel().choseUpgrate(1);
     EXPECT_EQ(PlayerPrefsController::LevelDamage(), 1);

@@ -46,6 +46,7 @@ TEST_F(ScreensPlay, AWinsNextButtonStartsTheNextLevel) {
     Play(4.7f);
     Manager().GameWin();
     Play(kEndScreenSeconds);
+    ASSERT_TRUE(TapWidget("BtnNoThanksSkin")) << "the first win offers costume 1 over the win screen";
     ASSERT_TRUE(Ui().panelGameWin->activeInHierarchy());
     EXPECT_EQ(PlayerPrefsController::Level(), 1) << "saved before any button";
     ASSERT_TRUE(TapWidget("BtnNext"));
@@ -72,6 +73,7 @@ TEST_F(ScreensPlay, TheFiveFoldButtonPaysOnceAndThenLooksSpent) {
     Play(4.7f);
     Manager().GameWin();
     Play(kEndScreenSeconds);
+    ASSERT_TRUE(TapWidget("BtnNoThanksSkin")) << "the first win offers costume 1 over the win screen";
     const int afterWin = PlayerPrefsController::Diamond();
     ASSERT_TRUE(TapWidget("BtnX5"));
     Play(6.0f);  // the video, to its end

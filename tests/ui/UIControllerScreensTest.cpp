@@ -160,6 +160,17 @@ TEST_F(UIControllerScreens, TheFreeSpinCountdownStepsOncePerSecondFromWhatIsLeft
     EXPECT_EQ(ui->txtTimeNextSpin->text, "03:18");
 }
 
+TEST_F(UIControllerScreens, AClockSetBackEndsTheWaitAtOnce) {
+    engine::Device::SetClock({2026, 3, 2, 10, 0, 5});
+    Create();
+    PlayerprefSave::SetTimeSpin(1600);
+    PlayerprefSave::SetTimeStartSpin(Utils::timeNow() + 3600);  // the last spin an hour "ahead"
+    Play(frameSeconds);
+    EXPECT_EQ(ui->timeNextSpin, 0);
+    Play(1.0f);
+    EXPECT_TRUE(ui->_isSpin);
+}
+
 TEST_F(UIControllerScreens, OnTheFirstRunAFreeSpinIsReadyOneSecondAfterTheStart) {
     Create();
     ui->tfTxtSpin = GameObject::Create("SpinText")->transform();

@@ -170,6 +170,21 @@ TEST_F(UIUpgradePanel, AGemPurchaseRaisesOnlyItsUpgradeAndReportsTheLevelAfterTh
     EXPECT_TRUE(Shown(ui->btnVideoDamage));
 }
 
+TEST_F(UIUpgradePanel, TheBurstPlaysOverTheCardJustRaised) {
+    Save(5, 1000, 0, 0, 0);
+    Open();
+    const struct {
+        const engine::Ref<engine::Button>& coin;
+        Type card;
+    } purchases[] = {{ui->btnCoinBooster, Type::BOOSTER}, {ui->btnCoinHitPoint, Type::HITPOINT},
+                     {ui->btnCoinDamage, Type::DAMEGE}};
+    for (const auto& purchase : purchases) {
+        Click(purchase.coin);
+        const engine::Vector3 card = ui->upgradeCards[static_cast<size_t>(purchase.card)]->position();
+        EXPECT_EQ(ui->upgradeParticle->transform()->position(), card) << UIController::UpgradeName(purchase.card);
+    }
+}
+
 TEST_F(UIUpgradePanel, AStaleGemClickBuysNothingTwice) {
     Save(5, 1000, 0, 0, 0);
     Open();

@@ -1,8 +1,9 @@
 // Pictures of the screens as the bot plays through them: the main screen, the level start, the
-// HUD with a gem in flight, the win screen with a new item and with the close-up view, a tutorial
-// step, the loss screen, the upgrade panel and the settings panel (which the bot never opens: it is
-// opened here for the picture and closed after it), and the reward screens opened from the main
-// screen as their buttons would.
+// HUD with a gem in flight, the new-costume offer, the win screen with a new item and with the
+// close-up view, a tutorial step, the loss screen, the upgrade panel and the settings panel (which
+// the bot never opens: it is opened here for the picture and closed after it), the reward screens
+// opened from the main screen as their buttons would, then the key chest as the win's next button
+// opens it (closed, a coin box open, the costume box open, the keys spent).
 //   xvfb-run -a ./build/tools/screen-shots --out docs/screenshots
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
@@ -15,7 +16,10 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
+#include "data/PlayerprefSave.h"
+#include "rewards/ControlBestReward.h"
 #include "rewards/FortuneWheelController.h"
+#include "rewards/ItemReward.h"
 #include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 #include "ui/Setting.h"
@@ -49,6 +53,8 @@ bool Shown(const Ref<GameObject>& object) { return object && object->activeInHie
 const UIController* Ui() { return UIController::Instance(); }
 bool State(GameState state) { return GameManager::Instance() && GameManager::Instance()->gameState == state; }
 int SavedLevelIs() { return Ui() ? Ui()->Level : 0; }
+// The win screen, with no new-costume offer over it.
+bool WinScreenShown() { return Ui() && Shown(Ui()->panelGameWin) && !Shown(Ui()->unlockNewSkinUI); }
 bool TutorialShows() {
     const TutorialManager* tutorial = TutorialManager::Instance();
     return tutorial && (Shown(tutorial->tutorialHP) || Shown(tutorial->tutorialBooster));
@@ -70,6 +76,16 @@ Setting* Settings(World& world) {
 FortuneWheelController* WheelOf(const UIController& ui) {
     engine::GameObject* wheel = ui.fortuneWheel ? ui.fortuneWheel->transform()->Find("Wheel")->gameObject() : nullptr;
     return wheel ? wheel->GetComponent<FortuneWheelController>() : nullptr;
+}
+
+ControlBestReward& Chest() { return *Ui()->keyChestUI->GetComponent<ControlBestReward>(); }
+ItemReward& ChestBox(size_t i) { return *Chest().itemReward[i]->GetComponent<ItemReward>(); }
+// Opens the first closed box that holds coins (`coins`) or the costume.
+void OpenChestBox(bool coins) {
+    for (size_t i = 0; i < Chest().itemReward.size(); ++i) {
+        ItemReward& box = ChestBox(i);
+        if (!box._isOpen && box.isRewardCoin == coins) return box.OnItemClick();
+    }
 }
 
 }  // namespace
@@ -107,9 +123,11 @@ int main(int argc, char** argv) {
         {"screen_main.png", [] { return State(GameState::GameReady) && Ui(); }, 0.9f},
         {"screen_start.png", [] { return Ui() && Shown(Ui()->startScene); }, 1.6f},
         {"screen_hud.png", [] { return Utils::DiamondGameplay >= 1; }, 0.45f},
-        {"screen_win_item.png", [] { return Ui() && Shown(Ui()->panelGameWin); }, 0.85f},
+        // The first win reaches costume 1's level: its offer shows first, until the bot declines it.
+        {"screen_unlock_skin.png", [] { return Ui() && Shown(Ui()->unlockNewSkinUI); }, 0.8f},
+        {"screen_win_item.png", [] { return WinScreenShown(); }, 0.85f},
         {"screen_tutorial.png", TutorialShows, 0.95f},
-        {"screen_win.png", [] { return Ui() && Shown(Ui()->panelGameWin) && SavedLevelIs() == 2; }, 0.85f},
+        {"screen_win.png", [] { return WinScreenShown() && SavedLevelIs() == 2; }, 0.85f},
         {"screen_lose.png", [] { return Ui() && Shown(Ui()->panelGameOver); }, 0.85f},
         {"screen_upgrades.png", AnotherRetryScreen, 0.9f},
         {"screen_settings.png",
@@ -140,6 +158,16 @@ int main(int argc, char** argv) {
              UIController::Instance()->HideFortuneWheelUI();
              UIController::Instance()->ShowDailyRewardUI();
          }},
+        {"screen_chest.png", [] { return Ui() && State(GameState::GameReady); }, 1.2f,
+         [] {
+             UIController::Instance()->HideDailyRewardUI();
+             // Costumes up to unlock level 3 within reach, so one is surely still to win.
+             PlayerprefSave::SetSetMap(2);
+             UIController::Instance()->keyChestUI->SetActive(true);
+         }},
+        {"screen_chest_coins.png", [] { return true; }, 1.5f, [] { OpenChestBox(true); }},
+        {"screen_chest_costume.png", [] { return true; }, 1.5f, [] { OpenChestBox(false); }},
+        {"screen_chest_spent.png", [] { return true; }, 1.5f, [] { OpenChestBox(true); }},
     };
     size_t next = 0;
     float dueAt = -1.0f;

@@ -17,6 +17,8 @@ inline constexpr int kStartSceneOrder = 5;
 inline constexpr int kShopOrder = 7;
 inline constexpr int kRewardDialogOrder = 8;  // the wheel, the daily gift
 inline constexpr int kEndScreensOrder = 10;
+inline constexpr int kUnlockSkinOrder = 12;  // the new-costume dialog, over the win screen
+inline constexpr int kKeyChestOrder = 14;  // the key chest, opened from the win screen
 inline constexpr int kMessageOrder = 20;
 
 // On the main canvas, above the HUD.
@@ -45,6 +47,9 @@ struct ShopPreview {
 void BuildShopPanel(UIController& ui, const ShopPreview& preview, DataCharacterPtr catalogue);
 void BuildWheelPanel(UIController& ui, DataCharacterPtr catalogue);
 void BuildDailyPanel(UIController& ui, const DataCharacter& catalogue);
+// After the end screens, whose canvas it puts away while it shows.
+void BuildUnlockSkinDialog(UIController& ui, const DataCharacter& catalogue);
+void BuildChestPanel(UIController& ui, DataCharacterPtr catalogue);
 // The flying gem and the short message.
 void BuildScreenTemplates(UIController& ui, engine::Canvas& mainCanvas);
 

@@ -105,10 +105,53 @@ void Tick(IconPainter& p) {
         .Fill(Union({Bar({-0.5f, 0.02f}, {-0.12f, -0.38f}, 0.24f), Bar({-0.2f, -0.38f}, {0.55f, 0.45f}, 0.24f)}), kWhite);
 }
 
+// The chest's pictures: a coin, a key lit and spent, a box closed and open.
+void Coin(IconPainter& p) {
+    p.Fill(Circle({0, 0}, 0.95f), {0.78f, 0.52f, 0.08f})
+        .Fill(Circle({0, 0}, 0.8f), {1.0f, 0.8f, 0.2f})
+        .Fill(Minus(Circle({0, 0}, 0.6f), Circle({0, 0}, 0.48f)), {0.85f, 0.6f, 0.1f})
+        .Fill(Box({-0.1f, -0.32f}, {0.1f, 0.32f}, 0.06f), {0.85f, 0.6f, 0.1f})
+        .Fill(Ellipse({-0.4f, 0.42f}, {0.16f, 0.1f}), {1.0f, 0.95f, 0.7f});
+}
+
+engine::IconShape KeyShape() {
+    return Union({Minus(Circle({-0.48f, 0}, 0.4f), Circle({-0.48f, 0}, 0.17f)), Box({-0.12f, -0.1f}, {0.9f, 0.1f}),
+                  Box({0.5f, -0.4f}, {0.64f, -0.1f}), Box({0.74f, -0.32f}, {0.88f, -0.1f})});
+}
+
+void KeyOn(IconPainter& p) {
+    p.Fill(KeyShape(), {1.0f, 0.78f, 0.2f}).Fill(Ellipse({-0.62f, 0.2f}, {0.1f, 0.06f}), {1.0f, 0.95f, 0.7f});
+}
+
+void KeyOff(IconPainter& p) { p.Fill(KeyShape(), {0.3f, 0.3f, 0.36f, 0.8f}); }
+
+constexpr Color kWood{0.6f, 0.33f, 0.14f};
+constexpr Color kWoodDark{0.42f, 0.22f, 0.09f};
+constexpr Color kBand{1.0f, 0.78f, 0.2f};
+
+void Chest(IconPainter& p) {
+    p.Fill(Box({-0.9f, -0.8f}, {0.9f, 0.2f}, 0.08f), kWood)
+        .Fill(Intersect(Ellipse({0, 0.2f}, {0.9f, 0.55f}), Above(0.2f)), kWoodDark)
+        .Fill(Box({-0.9f, 0.12f}, {0.9f, 0.28f}), kBand)
+        .Fill(Box({-0.62f, -0.8f}, {-0.46f, 0.75f}), kBand)
+        .Fill(Box({0.46f, -0.8f}, {0.62f, 0.75f}), kBand)
+        .Fill(Box({-0.16f, -0.2f}, {0.16f, 0.3f}, 0.05f), {0.95f, 0.9f, 0.8f})
+        .Fill(Circle({0, 0.08f}, 0.06f), {0.2f, 0.15f, 0.1f});
+}
+
+void ChestOpen(IconPainter& p) {
+    p.Fill(Polygon({{-0.85f, 0.1f}, {-0.6f, 0.95f}, {0.6f, 0.95f}, {0.85f, 0.1f}}), kWoodDark)
+        .Fill(Ellipse({0, 0.1f}, {0.88f, 0.22f}), {1.0f, 0.93f, 0.55f})
+        .Fill(Box({-0.9f, -0.8f}, {0.9f, 0.05f}, 0.08f), kWood)
+        .Fill(Box({-0.62f, -0.8f}, {-0.46f, 0.05f}), kBand)
+        .Fill(Box({0.46f, -0.8f}, {0.62f, 0.05f}), kBand);
+}
+
 const std::map<std::string, Painter, std::less<>>& Painters() {
     static const std::map<std::string, Painter, std::less<>> painters{
         {"disc", Disc}, {"glow", Glow}, {"video", Video}, {"retry", Retry}, {"next", Next},
         {"ghost", Ghost}, {"ice", Ice}, {"bomb", Bomb}, {"mud", Mud}, {"tick", Tick},
+        {"coin", Coin}, {"key_on", KeyOn}, {"key_off", KeyOff}, {"chest", Chest}, {"chest_open", ChestOpen},
     };
     return painters;
 }

@@ -30,7 +30,8 @@ void UiBurst::OnEnable() {
     for (engine::Transform* ray : transform()->children()) {
         ray->SetLocalScale(engine::Vector3::one() * kBurstStartScale);
         engine::Tweens::ScaleLocal(ray, engine::Vector3::one() * kBurstEndScale, seconds).SetEase(engine::Ease::OutCubic);
-        if (auto* image = ray->gameObject()->GetComponent<engine::Image>()) {
+        // The spark sits on a child of the ray's holder.
+        for (engine::Image* image : ray->gameObject()->GetComponentsInChildren<engine::Image>(true)) {
             engine::Color from = image->color;
             from.a = 1.0f;
             engine::Color to = from;

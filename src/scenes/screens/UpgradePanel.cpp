@@ -1,6 +1,6 @@
 // The upgrade panel above the play button: one card per upgrade (hit points, damage, booster),
 // each with its icon, level, effect, and a gem button, a video button or the "MAX" marker; the
-// damage card carries the padlock of the first levels; the burst plays over the panel.
+// damage card carries the padlock of the first levels; the burst plays over the card just raised.
 #include "scenes/screens/Panels.h"
 #include "scenes/screens/ScreenIcons.h"
 #include "scenes/screens/UiKit.h"
@@ -27,9 +27,11 @@ struct Card {
     engine::Color colour;
 };
 
-UIController::UpgradeRowWidgets BuildCard(const Card& card, engine::Transform* panel, float x) {
+UIController::UpgradeRowWidgets BuildCard(const Card& card, engine::Transform* panel, float x,
+                                          engine::Ref<engine::Transform>& burstAt) {
     engine::GameObject* root = Element("Card" + card.name, panel, kCardSize, kCentre, {x, 0});
     Picture(root, nullptr, Colours::kShade);
+    burstAt = root->transform();
     Picture(Element("Band", root->transform(), {kCardSize.x, 12}, kTop, {0, -6}), nullptr, card.colour);
     Label(Element("Title", root->transform(), {kCardSize.x, 50}, kTop, {0, -45}), card.title, 38, card.colour);
     Picture(Element("Icon", root->transform(), {120, 120}, kTop, {0, -135}), ScreenIcons::Get(card.icon));
@@ -60,11 +62,11 @@ UIAnimations* BuildUpgradePanel(UIController& ui, engine::Transform* mainScreen)
     engine::GameObject* panel = Element("UpgradePanel", mainScreen, kPanelSize, kBottom, {0, kPanelAboveBottom});
     const float step = kCardSize.x + kCardGap;
     const UIController::UpgradeRowWidgets hp =
-        BuildCard({"HitPoint", "heart", "HEALTH", Colours::kRed}, panel->transform(), -step);
+        BuildCard({"HitPoint", "heart", "HEALTH", Colours::kRed}, panel->transform(), -step, ui.upgradeCards[0]);
     const UIController::UpgradeRowWidgets damage =
-        BuildCard({"Damage", "bomb", "DAMAGE", Colours::kOrange}, panel->transform(), 0);
+        BuildCard({"Damage", "bomb", "DAMAGE", Colours::kOrange}, panel->transform(), 0, ui.upgradeCards[1]);
     const UIController::UpgradeRowWidgets booster =
-        BuildCard({"Booster", "bolt", "BOOSTER", Colours::kBlue}, panel->transform(), step);
+        BuildCard({"Booster", "bolt", "BOOSTER", Colours::kBlue}, panel->transform(), step, ui.upgradeCards[2]);
     ui.txtLevelHitPoint = hp.level;
     ui.txtHpHitPoint = hp.effect;
     ui.txtCoinHitPoint = hp.price;

@@ -1,11 +1,16 @@
 // The win screen: "Level n", the new item of levels 1, 3, 5, 7, 10 and 15 with its spinning glow,
-// the gems won, the five-fold offer (a video) and the next level.
+// the gems won, the chest keys won so far, the five-fold offer (a video) and the next level (or,
+// at the third key, the key chest).
+#include "data/PlayerprefSave.h"
+#include "rewards/ShowKeyGamePlay.h"
 #include "scenes/screens/EndPanelParts.h"
 #include "scenes/screens/Panels.h"
 #include "scenes/screens/ScreenIcons.h"
 #include "scenes/screens/ScreenMotions.h"
 #include "ui/UIController.h"
 #include "ui/motion/UIAnimations.h"
+
+#include <string>
 
 using namespace ScreenKit;
 
@@ -37,6 +42,21 @@ void BuildNewItem(UIController& ui, engine::GameObject* panel) {
     ui.newItemSprite = ScreenIcons::NewItemPictures();
 }
 
+// Between the gem line and the five-fold offer: one key per win towards the chest.
+void BuildKeyRow(engine::GameObject* panel) {
+    constexpr float kKey = 84;
+    engine::GameObject* row = Element("KeyRow", panel->transform(), {330, 96}, kBottom, {0, 640});
+    Pill(row, Colours::kShade);
+    auto* keys = row->AddComponent<ShowKeyGamePlay>();
+    keys->spKeyOn = ScreenIcons::Get("key_on");
+    keys->spKeyOff = ScreenIcons::Get("key_off");
+    for (int i = 0; i < PlayerprefSave::kChestKeys; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * (kKey + 10);
+        keys->keyRewards.emplace_back(
+            Picture(Element("Key" + std::to_string(i), row->transform(), {kKey, kKey}, kCentre, {x, 0}), keys->spKeyOff));
+    }
+}
+
 }  // namespace
 
 void BuildWinPanel(UIController& ui, engine::Transform* endScreens) {
@@ -46,6 +66,7 @@ void BuildWinPanel(UIController& ui, engine::Transform* endScreens) {
     ui.txtLevelWin = Title(panel, "COMPLETE!", Colours::kGreen);
     BuildNewItem(ui, panel);
     ui.txtDiamondWin = GemLine(panel);
+    BuildKeyRow(panel);
 
     PillButton x5 = MakePillButton("BtnX5", panel->transform(), kBigButton, kBottom, {0, kBigButtonAboveBottom},
                                    Colours::kOrange, "video", "x5 GEMS");
@@ -56,5 +77,5 @@ void BuildWinPanel(UIController& ui, engine::Transform* endScreens) {
 
     PillButton next = MakePillButton("BtnNext", panel->transform(), kSmallButton, kBottom,
                                      {0, kSmallButtonAboveBottom}, Colours::kGreen, "next", "NEXT");
-    next.button->onClick.AddListener(&ui, &UIController::btnReplayClick);
+    next.button->onClick.AddListener(&ui, &UIController::btnNextClick);
 }

@@ -1,0 +1,74 @@
+#include "bot/ChestVisit.h"
+
+#include "data/PlayerprefSave.h"
+#include "rewards/ControlBestReward.h"
+#include "rewards/ItemReward.h"
+#include "ui/UIController.h"
+
+#include <string>
+
+namespace {
+
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+const ItemReward* BoxOf(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->GetComponent<ItemReward>() : nullptr;
+}
+
+// Opened, and its prize not paid yet.
+bool Opening(const ItemReward& box) { return box._isOpen && !Shown(box.rewardCoin) && !Shown(box.object3d); }
+
+}  // namespace
+
+bool ChestVisit::Step(ScreenTaps& thumb, float now, float pressDelay) {
+    const UIController* ui = UIController::Instance();
+    const ControlBestReward* chest = ui && Shown(ui->keyChestUI) ? ui->keyChestUI->GetComponent<ControlBestReward>() : nullptr;
+    if (!chest) {
+        visiting_ = false;
+        left_ = false;
+        return false;
+    }
+    if (!visiting_) {
+        visiting_ = true;
+        since_ = now;
+        coinsBefore_ = PlayerprefSave::Coin();
+    }
+    if (left_ || now - since_ < pressDelay) return true;
+    bool paying = false;
+    for (const engine::Ref<engine::GameObject>& object : chest->itemReward) {
+        const ItemReward* box = BoxOf(object);
+        paying = paying || (box && Opening(*box));
+    }
+    if (paying) return true;
+    if (PlayerprefSave::keyOpenRewards > 0) {
+        for (const engine::Ref<engine::GameObject>& object : chest->itemReward) {
+            const ItemReward* box = BoxOf(object);
+            if (box && !box->_isOpen && thumb.Tap(object->name())) {
+                since_ = now;
+                break;
+            }
+        }
+        return true;
+    }
+    // The video for more keys is never taken: back (or, after two videos, close).
+    if (thumb.Tap(Shown(chest->btnBack) ? "BtnChestBack" : "BtnChestClose")) {
+        Note(*chest);
+        left_ = true;
+    }
+    return true;
+}
+
+void ChestVisit::Note(const ControlBestReward& chest) {
+    const int coins = PlayerprefSave::Coin() - coinsBefore_;
+    if (coins > 0) wins_.push_back("chest:coins+" + std::to_string(coins));
+    for (const engine::Ref<engine::GameObject>& object : chest.itemReward) {
+        const ItemReward* box = BoxOf(object);
+        if (box && box->_isOpen && !box->isRewardCoin) wins_.push_back("chest:costume" + std::to_string(chest.idCostume));
+    }
+}
+
+std::vector<std::string> ChestVisit::TakeWins() {
+    std::vector<std::string> wins;
+    wins.swap(wins_);
+    return wins;
+}

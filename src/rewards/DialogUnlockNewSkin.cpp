@@ -1,0 +1,83 @@
+#include "rewards/DialogUnlockNewSkin.h"
+
+#include "data/DataGame.h"
+#include "data/PlayerprefSave.h"
+#include "flow/GameManager.h"
+#include "platform/log/Log.h"
+#include "rewards/ChangeCostumePlayer.h"
+#include "runners/RunnerAnimatorNames.h"
+#include "services/ControlAds.h"
+#include "services/SendEventAnalytics.h"
+
+void DialogUnlockNewSkin::Awake() { Instance = this; }
+
+void DialogUnlockNewSkin::Start() {
+    engine::Log::Info("id costume: {}", PlayerprefSave::idTemp);
+    showCharacter(PlayerprefSave::idTemp);
+    idCharacterShow = PlayerprefSave::idTemp;
+    if (animCharacter) animCharacter->Play(RunnerAnimator::State::Hello, -1, 0.0f);
+}
+
+void DialogUnlockNewSkin::showCharacter(int id) {
+    for (const engine::Ref<engine::GameObject>& model : characters) {
+        if (model) model->SetActive(false);
+    }
+    if (id < 0 || id >= static_cast<int>(characters.size())) {
+        engine::Log::Info("DialogUnlockNewSkin: costume {} has no model (of {}); none shown", id, characters.size());
+        return;
+    }
+    if (Base_1) Base_1->SetActive(id != kCostumeWithoutBase);
+    if (characters[static_cast<size_t>(id)]) characters[static_cast<size_t>(id)]->SetActive(true);
+    const DataGame* game = DataGame::Instance.get();
+    const DataCharacterPtr catalogue = game ? game->dataCharacter : nullptr;
+    if (txtName && catalogue && static_cast<size_t>(id) < catalogue->characters.size()) {
+        txtName->text = catalogue->characters[static_cast<size_t>(id)].Name_Character;
+    }
+}
+
+void DialogUnlockNewSkin::btnVideoUnlockClick() {
+    ControlAds* ads = ControlAds::instance.get();
+    if (!ads) {
+        engine::Log::Info("DialogUnlockNewSkin: no ads facade; costume {} stays locked", idCharacterShow);
+        return;
+    }
+    videoPending_ = true;
+    // A reward that lands after the scene was reloaded finds an empty handle and grants nothing.
+    engine::Ref<DialogUnlockNewSkin> self(this);
+    ads->ShowVideoAds(
+        [self](const engine::AdPlacement&) {
+            if (DialogUnlockNewSkin* dialog = self.get()) dialog->OnCompliteAdsSkin();
+        },
+        [self](const engine::AdError&) {
+            if (DialogUnlockNewSkin* dialog = self.get()) dialog->OnFailAdsSkin();
+        });
+}
+
+void DialogUnlockNewSkin::btnNoThanksClick() { Close(); }
+
+void DialogUnlockNewSkin::OnCompliteAdsSkin() {
+    engine::Log::Info("OnCompliteAdsSkin");
+    // Only the video this dialog asked for, while it still shows, unlocks its costume, and once.
+    if (!videoPending_ || !Dialog || !Dialog->activeInHierarchy()) {
+        engine::Log::Info("DialogUnlockNewSkin: a reward with no video pending or the dialog closed; nothing granted");
+        return;
+    }
+    videoPending_ = false;
+    PlayerprefSave::UnlockCostume(idCharacterShow);
+    SendEventAnalytics::SendEvent_character("character_unlock", "Ads", idCharacterShow,
+                                            PlayerprefSave::CheckUnlockCostume(idCharacterShow));
+    if (ChangeCostumePlayer* model = ChangeCostumePlayer::Instance()) model->ChangeCostume(idCharacterShow);
+    // The runner in the win screen's close-up wears the new costume at once.
+    if (GameManager* manager = GameManager::Instance()) manager->ShowCharacter();
+    Close();
+}
+
+void DialogUnlockNewSkin::OnFailAdsSkin() {
+    engine::Log::Info("OnFailAdsSkin");
+    videoPending_ = false;
+}
+
+void DialogUnlockNewSkin::Close() {
+    videoPending_ = false;
+    if (Dialog) Dialog->SetActive(false);
+}

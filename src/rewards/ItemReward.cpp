@@ -1,0 +1,108 @@
+#include "rewards/ItemReward.h"
+
+#include "data/PlayerprefSave.h"
+#include "platform/animation/Animator.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "services/SendEventAnalytics.h"
+#include "rewards/ControlBestReward.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+engine::Animator* IdleAnimator(const engine::Ref<engine::GameObject>& closedBox) {
+    return closedBox ? closedBox->GetComponent<engine::Animator>() : nullptr;
+}
+
+}  // namespace
+
+void ItemReward::OnEnable() {
+    // A delay unlike the last box's, so neighbours never start their idle together.
+    do {
+        timedelayAnim = engine::Random::Range(kIdleDelayMin, kIdleDelayMax);
+    } while (timedelayAnim == PlayerprefSave::rdAnimBox);
+    PlayerprefSave::rdAnimBox = timedelayAnim;
+    if (idleDelay_) StopCoroutine(idleDelay_);
+    idleDelay_ = StartCoroutine(IdleAfterDelay());
+}
+
+engine::Coroutine ItemReward::IdleAfterDelay() {
+    if (engine::Animator* idle = IdleAnimator(effBoxOff)) idle->SetEnabled(false);
+    co_await engine::WaitForSeconds(timedelayAnim);
+    // Enabling restarts the idle from its first frame.
+    if (engine::Animator* idle = IdleAnimator(effBoxOff)) idle->SetEnabled(true);
+}
+
+void ItemReward::setInfoItemReward(bool isCoin, int amount, engine::TexturePtr picture) {
+    _isOpen = false;
+    isRewardCoin = isCoin;
+    coin = amount;
+    Show(effBoxOff, true);
+    Show(effBoxOpen, false);
+    Show(effBox, false);
+    if (box) box->SetLocalPosition(kClosedAt);
+    if (isCoin) {
+        if (txtCoin) txtCoin->text = std::to_string(amount);
+    } else if (picture && imgIcon) {
+        imgIcon->sprite = std::move(picture);
+    }
+}
+
+void ItemReward::setOnclickButton(bool enabled) {
+    if (auto* button = GetComponent<engine::Button>()) button->SetEnabled(enabled);
+}
+
+void ItemReward::OnItemClick() {
+    if (_isOpen) return;
+    {
+        engine::SettingsBatch batch;  // the key count and its progress go to 0 together
+        PlayerprefSave::SetkeyReward(0);
+        PlayerprefSave::SetfillKeyReward(0.0f);
+    }
+    Show(effBoxOff, false);
+    Show(effBoxOpen, true);
+    if (box) box->SetLocalPosition(kOpenedAt);
+    StartCoroutine(OpenBox());
+    if (ControlBestReward* chest = ControlBestReward::Instance.get()) chest->setOpenByKey();
+    _isOpen = true;
+}
+
+engine::Coroutine ItemReward::OpenBox() {
+    co_await engine::WaitForSeconds(kBurstAfter);
+    Show(effBox, true);
+    co_await engine::WaitForSeconds(kPrizeAfter);
+    Show(effBoxOpen, false);
+    GrantPrize();
+}
+
+void ItemReward::GrantPrize() {
+    ControlBestReward* chest = ControlBestReward::Instance.get();
+    if (isRewardCoin) {
+        Show(rewardCoin, true);
+        Show(object3d, false);
+        const std::int64_t balance = std::int64_t{PlayerprefSave::Coin()} + std::max(0, coin);
+        PlayerprefSave::SetCoin(static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max())));
+        if (chest) chest->updateCoin();
+        return;
+    }
+    Show(rewardCoin, false);
+    Show(object3d, true);
+    if (!chest) {
+        engine::Log::Info("ItemReward: no key chest on screen; the costume is not granted");
+        return;
+    }
+    PlayerprefSave::UnlockCostume(chest->idCostume);  // also makes it the current costume
+    // Every costume grant is in the analytics, so saved flags and events can be reconciled.
+    SendEventAnalytics::SendEvent_character("character_unlock", "chest", chest->idCostume,
+                                            PlayerprefSave::CheckUnlockCostume(chest->idCostume));
+}
