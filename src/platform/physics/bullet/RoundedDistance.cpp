@@ -78,7 +78,7 @@ SegmentBoxApproach SegmentBoxNearest(const Point3& p0, const Point3& p1, const P
     SegmentBoxApproach best{PointBoxDistanceSq(p0, half), 0.0};
     auto consider = [&](double t) {
         const double distanceSq = PointBoxDistanceSq(At(p0, d, t), half);
-        if (distanceSq < best.distanceSq) best = {distanceSq, t};
+        if (distanceSq <= best.distanceSq) best = {distanceSq, t};
     };
     for (int k = 0; k + 1 < count; ++k) {
         const double lo = cuts[k], hi = cuts[k + 1];

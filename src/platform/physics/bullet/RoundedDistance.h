@@ -13,7 +13,8 @@ using Point3 = std::array<double, 3>;
 double SegmentSegmentDistanceSq(const Point3& p0, const Point3& p1, const Point3& q0, const Point3& q1);
 // The nearest approach of segment [p0, p1] to the axis-aligned box of half extents `half` centred
 // on the origin: the squared distance and the segment's parameter (0 at p0, 1 at p1) where the
-// first nearest point is.
+// nearest point is; of a stretch of equally near points, the one furthest along, which is where
+// Bullet's own capsule-box contact would be.
 struct SegmentBoxApproach {
     double distanceSq;
     double t;
