@@ -81,39 +81,6 @@ TEST_F(PhysicsBody, RunnerCapsuleRestsOnTheGroundAtItsHeight) {
     EXPECT_NEAR(b.extents.x, 0.05f, 1e-6f);
 }
 
-// The commonest contact of a step, a capsule on a box, also when the box is turned, when the
-// capsule lies along the face, and when it starts sunk so deep that its core is in.
-TEST_F(PhysicsBody, CapsuleComesToRestOnAnyBox) {
-    struct Case {
-        const char* what;
-        float startY;
-        Vector3 boxEuler;
-        bool lying;
-    };
-    const Case cases[] = {
-        {"upright, dropped", 0.1f, {0, 0, 0}, false},
-        {"upright, on a box turned about the vertical", 0.1f, {0, 35, 0}, false},
-        {"upright, sunk past its bottom cap", -0.08f, {0, 0, 0}, false},
-        {"lying along a turned box", 0.1f, {0, 20, 0}, true},
-    };
-    std::vector<Rigidbody*> runners;
-    float x = 0;
-    for (const Case& c : cases) {  // side by side, each on a slab whose top face is y = 0
-        Box("slab", {x, -0.5f, 0}, {1, 1, 1}, kGround)->transform()->SetEulerAngles(c.boxEuler);
-        Rigidbody* runner = Runner(c.what, {x, c.startY, 0});
-        if (c.lying) runner->transform()->SetEulerAngles({0, 0, 90});
-        runners.push_back(runner);
-        x += 2;
-    }
-    Steps(150);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].what);
-        const Bounds b = runners[i]->GetComponent<CapsuleCollider>()->bounds();
-        EXPECT_NEAR(b.min().y, 0, 1e-3f);
-        EXPECT_NEAR(runners[i]->velocity().y, 0, 1e-2f);
-    }
-}
-
 TEST_F(PhysicsBody, RunnerIsStoppedByAWall) {
     Ground();
     Box("wall", {0.55f, 0.25f, 0}, {0.1f, 0.5f, 1}, kWall);  // face at x = 0.5

@@ -1,6 +1,5 @@
 #include "platform/physics/bullet/BulletWorld.h"
 
-#include "platform/physics/bullet/CapsuleBoxContact.h"
 #include "platform/physics/CollisionRules.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/bullet/PhysicsUnits.h"
@@ -70,16 +69,12 @@ struct RuledDispatcher final : btCollisionDispatcher {
 
 struct BulletWorld::Machinery {
     explicit Machinery(const CollisionRules& rules)
-        : contacts(configuration), dispatcher(&configuration, rules),
-          world(&dispatcher, &broadphase, &solver, &configuration) {
-        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, contacts.capsuleFirst);
-        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, contacts.boxFirst);
+        : dispatcher(&configuration, rules), world(&dispatcher, &broadphase, &solver, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Static objects are moved only by the sync, which updates their bounds itself.
         world.setForceUpdateAllAabbs(false);
     }
     btDefaultCollisionConfiguration configuration;
-    CapsuleBoxContacts contacts;
     RuledDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

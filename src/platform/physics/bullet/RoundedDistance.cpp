@@ -58,7 +58,7 @@ double SegmentSegmentDistanceSq(const Point3& p0, const Point3& p1, const Point3
 // The squared distance along the segment is convex and, between the parameters where the segment
 // crosses a face plane of the box, a single quadratic: its least value is at one of those
 // parameters, an end, or the vertex of one of the pieces.
-SegmentBoxApproach SegmentBoxNearest(const Point3& p0, const Point3& p1, const Point3& half) {
+double SegmentBoxDistanceSq(const Point3& p0, const Point3& p1, const Point3& half) {
     const Point3 d = Sub(p1, p0);
     std::array<double, 8> cuts{0.0};  // kept in order as they come
     int count = 1;
@@ -75,14 +75,10 @@ SegmentBoxApproach SegmentBoxNearest(const Point3& p0, const Point3& p1, const P
         }
     }
     cut(1.0);
-    SegmentBoxApproach best{PointBoxDistanceSq(p0, half), 0.0};
-    auto consider = [&](double t) {
-        const double distanceSq = PointBoxDistanceSq(At(p0, d, t), half);
-        if (distanceSq <= best.distanceSq) best = {distanceSq, t};
-    };
+    double best = PointBoxDistanceSq(p0, half);
     for (int k = 0; k + 1 < count; ++k) {
         const double lo = cuts[k], hi = cuts[k + 1];
-        consider(hi);
+        best = std::min(best, PointBoxDistanceSq(At(p0, d, hi), half));
         if (hi - lo <= 0) continue;
         // On this piece each axis is inside its slab or outside one face for the whole piece.
         const Point3 mid = At(p0, d, 0.5 * (lo + hi));
@@ -95,13 +91,9 @@ SegmentBoxApproach SegmentBoxNearest(const Point3& p0, const Point3& p1, const P
         }
         if (quad <= 0) continue;
         const double vertex = -lin / (2 * quad);
-        if (vertex > lo && vertex < hi) consider(vertex);
+        if (vertex > lo && vertex < hi) best = std::min(best, PointBoxDistanceSq(At(p0, d, vertex), half));
     }
     return best;
-}
-
-Point3 NearestInBox(const Point3& p, const Point3& half) {
-    return {std::clamp(p[0], -half[0], half[0]), std::clamp(p[1], -half[1], half[1]), std::clamp(p[2], -half[2], half[2])};
 }
 
 }  // namespace engine
