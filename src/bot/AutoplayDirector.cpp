@@ -18,6 +18,14 @@ bool AdOnScreen() { return engine::AdSdk::Instance().Showing().has_value(); }
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
+// Active, enabled and not held back at zero scale (the main screen pops its elements in from
+// nothing, and keeps the upgrade cards there while the tutorial holds them back).
+bool Pressable(const engine::Ref<engine::Button>& button) {
+    if (!button || !button->isActiveAndEnabled()) return false;
+    const engine::Vector3 scale = button->transform()->lossyScale();
+    return scale.x != 0 && scale.y != 0;
+}
+
 }  // namespace
 
 void AutoplayDirector::Update() {
@@ -84,7 +92,7 @@ bool AutoplayDirector::BuyCheapestUpgrade(float now) {
     int cheapestPrice = 0;
     for (const Offer& offer : offers) {
         // Only a gem button that shows and reacts is an offer the gems cover.
-        if (!offer.coin || !offer.coin->isActiveAndEnabled()) continue;
+        if (!Pressable(offer.coin)) continue;
         const int level = UIController::GetLevelItem(offer.type);
         if (level < 0 || static_cast<size_t>(level) >= ui->dataUpGrade.size()) continue;
         const int price = ui->dataUpGrade[static_cast<size_t>(level)].Price;

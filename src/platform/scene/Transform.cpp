@@ -14,6 +14,7 @@ Vector3 DivideScale(const Vector3& a, const Vector3& b) {
 }
 
 std::uint64_t g_latestWorldStamp = 0;
+std::uint64_t g_latestHierarchyStamp = 0;
 
 // Stores `value`; false when the field held it bit for bit already, so nothing changed.
 template <typename Value>
@@ -51,6 +52,8 @@ void Transform::RefreshWorld() const {
 }
 
 std::uint64_t Transform::latestWorldStamp() { return g_latestWorldStamp; }
+
+std::uint64_t Transform::latestHierarchyStamp() { return g_latestHierarchyStamp; }
 
 // ---- values ------------------------------------------------------------------------------------
 
@@ -112,6 +115,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++g_latestHierarchyStamp;
     GameObject::ActivityChanged();
     MarkMoved();
 }
@@ -126,6 +130,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++g_latestHierarchyStamp;
     GameObject::ActivityChanged();
     MarkMoved();
     if (worldPositionStays) {

@@ -53,6 +53,9 @@ public:
     static std::uint64_t latestWorldStamp();
     // Changes whenever a local value changes; the parent plays no part.
     std::uint64_t localStamp() const { return localStamp_; }
+    // Changes whenever any transform's parent does: while it stays the same, every transform
+    // has the parent it had.
+    static std::uint64_t latestHierarchyStamp();
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }

@@ -21,8 +21,9 @@ void Canvas::ApplyScreen(Vector2 screenPixels, const CanvasFit& fit) {
     screenPixels_ = screenPixels;
     fit_ = fit;
     RectTransform* rect = RectTransform::Of(gameObject());
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = fit.size;
+    rect->SetAnchors({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(fit.size);
     transform()->SetPosition({screenPixels.x * 0.5f, screenPixels.y * 0.5f, 0});
     transform()->SetRotation(Quaternion::identity());
     transform()->SetLocalScale({fit.scale, fit.scale, 1});

@@ -2,12 +2,32 @@
 
 #include "platform/ui/Canvas.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+
+std::uint64_t g_latestLayoutStamp = 0;
 }  // namespace
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Cloneable(other), anchorMin_(other.anchorMin_), anchorMax_(other.anchorMax_), pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_), laidOutParent_(other.laidOutParent_), laidOutParentSize_(other.laidOutParentSize_) {
+    NoteLayoutChange();
+}
+
+std::uint64_t RectTransform::latestLayoutStamp() { return g_latestLayoutStamp; }
+
+void RectTransform::NoteLayoutChange() { ++g_latestLayoutStamp; }
+
+void RectTransform::Assign(Vector2& field, Vector2 value) {
+    if (std::memcmp(&field, &value, sizeof(Vector2)) == 0) return;
+    field = value;
+    NoteLayoutChange();
+}
 
 RectTransform* RectTransform::Of(GameObject* object) {
     if (!object) return nullptr;
@@ -25,31 +45,31 @@ Vector2 RectTransform::ParentSize() const {
     return parent ? parent->size() : Vector2{};
 }
 
-Vector2 RectTransform::size() const { return sizeDelta + Mul(anchorMax - anchorMin, ParentSize()); }
+Vector2 RectTransform::size() const { return sizeDelta_ + Mul(anchorMax_ - anchorMin_, ParentSize()); }
 
 Vector2 RectTransform::ReferenceSize() const {
-    if (RectTransform* parent = parentRect()) return sizeDelta + Mul(anchorMax - anchorMin, parent->ReferenceSize());
-    return GetComponent<Canvas>() ? Canvas::kReferenceResolution : sizeDelta;
+    if (RectTransform* parent = parentRect()) return sizeDelta_ + Mul(anchorMax_ - anchorMin_, parent->ReferenceSize());
+    return GetComponent<Canvas>() ? Canvas::kReferenceResolution : sizeDelta_;
 }
 
 UiRect RectTransform::rect() const {
     const Vector2 s = size();
-    return {Mul(pivot, s) * -1.0f, Mul(Vector2{1, 1} - pivot, s)};
+    return {Mul(pivot_, s) * -1.0f, Mul(Vector2{1, 1} - pivot_, s)};
 }
 
-void RectTransform::SetSize(Vector2 wanted) { sizeDelta = wanted - Mul(anchorMax - anchorMin, ParentSize()); }
+void RectTransform::SetSize(Vector2 wanted) { SetSizeDelta(wanted - Mul(anchorMax_ - anchorMin_, ParentSize())); }
 
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {0, 0};
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
+    SetSizeDelta({0, 0});
     SetAnchoredPosition({0, 0});
 }
 
 Vector2 RectTransform::AnchorPoint(Vector2 parentSize) const {
     RectTransform* parent = parentRect();
     if (!parent) return {};
-    return Mul(Lerp(anchorMin, anchorMax, pivot) - parent->pivot, parentSize);
+    return Mul(Lerp(anchorMin_, anchorMax_, pivot_) - parent->pivot_, parentSize);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -82,7 +102,7 @@ void RectTransform::FollowParent() {
     const Vector2 before = laidOutParentSize_ ? *laidOutParentSize_ : parent->ReferenceSize();
     const Vector2 now = parent->size();
     if (before != now) {
-        const Vector2 shift = Mul(Lerp(anchorMin, anchorMax, pivot) - parent->pivot, now - before);
+        const Vector2 shift = Mul(Lerp(anchorMin_, anchorMax_, pivot_) - parent->pivot_, now - before);
         transform()->SetLocalPosition(transform()->localPosition() + Vector3{shift.x, shift.y, 0});
     }
     NoteParent();
@@ -90,7 +110,7 @@ void RectTransform::FollowParent() {
 
 GameObject* CreateUiObject(std::string name, Transform* parent, Vector2 size) {
     GameObject* object = GameObject::Create(std::move(name), parent);
-    RectTransform::Of(object)->sizeDelta = size;
+    RectTransform::Of(object)->SetSizeDelta(size);
     return object;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiRect.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,10 +19,30 @@ namespace engine {
 
 class RectTransform final : public Cloneable<RectTransform> {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rect
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};      // fraction of the own rect that sits at the local position
-    Vector2 sizeDelta{100, 100};    // size beyond what the anchors span of the parent
+    RectTransform() { NoteLayoutChange(); }
+    RectTransform(const RectTransform& other);
+    ~RectTransform() override { NoteLayoutChange(); }
+
+    // Fractions of the parent's rect.
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { Assign(anchorMin_, anchor); }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { Assign(anchorMax_, anchor); }
+    // Both anchors at one point of the parent: the element keeps its size whatever the parent's.
+    void SetAnchors(Vector2 anchor) {
+        SetAnchorMin(anchor);
+        SetAnchorMax(anchor);
+    }
+    // Fraction of the own rect that sits at the local position.
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot) { Assign(pivot_, pivot); }
+    // Size beyond what the anchors span of the parent.
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 size) { Assign(sizeDelta_, size); }
+
+    // Changes whenever an element is made or removed anywhere or one of its values above changes:
+    // while it and Transform::latestHierarchyStamp() stay the same, a layout moves nothing.
+    static std::uint64_t latestLayoutStamp();
 
     // The RectTransform of `object`, added when it has none.
     static RectTransform* Of(GameObject* object);
@@ -48,7 +69,14 @@ private:
     // The size this element would have on the reference canvas.
     Vector2 ReferenceSize() const;
     void NoteParent();
+    static void NoteLayoutChange();
+    // Stores `value`, noting a change unless the field held it bit for bit.
+    static void Assign(Vector2& field, Vector2 value);
 
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
     // The parent (and its size) that the local position was last laid out against.
     Ref<Transform> laidOutParent_;
     std::optional<Vector2> laidOutParentSize_;

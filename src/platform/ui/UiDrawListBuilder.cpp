@@ -26,8 +26,8 @@ void AppendGraphic(const Graphic& graphic, float screenHeight, std::vector<UiLoc
 }  // namespace
 
 UiDrawList UiSystem::BuildDrawList() {
+    LayOutIfChanged();
     const std::vector<Canvas*> canvases = RootCanvases();
-    LayOutAll(canvases);
     UiDrawList list;
     std::vector<UiLocalQuad> scratch;
     ForEachGraphic(canvases, [&](Graphic& graphic) { AppendGraphic(graphic, screen_.y, scratch, list); });

@@ -57,27 +57,39 @@ void UiSystem::LayOut(Canvas& canvas) const {
     ForEachRectBelow(*canvas.transform(), [](RectTransform& rect) { rect.FollowParent(); });
 }
 
-void UiSystem::LayOutAll(const std::vector<Canvas*>& canvases) const {
+UiSystem::LayoutStamps UiSystem::LayoutStamps::Now() {
+    return {RectTransform::latestLayoutStamp(), Transform::latestHierarchyStamp()};
+}
+
+void UiSystem::LayOutAll(const std::vector<Canvas*>& canvases) {
     for (Canvas* canvas : canvases) LayOut(*canvas);
+    laidOut_ = LayoutStamps::Now();
+}
+
+void UiSystem::LayOutIfChanged() {
+    if (laidOut_ != LayoutStamps::Now()) LayOutAll(RootCanvases());
 }
 
 Vector2 UiSystem::WindowPointOf(const RectTransform& element) {
-    LayOutAll(RootCanvases());
+    LayOutIfChanged();
     return UiToWindow(UiAffine::Of(*element.transform()).Map(element.rect().center()));
 }
 
 GameObject* UiSystem::RaycastAt(Vector2 windowPoint) {
-    const std::vector<Canvas*> canvases = RootCanvases();
-    LayOutAll(canvases);
-    return RaycastUi(canvases, WindowToUi(windowPoint));
+    LayOutIfChanged();
+    return RaycastUi(RootCanvases(), WindowToUi(windowPoint));
 }
 
 void UiSystem::ProcessPointer() {
-    const std::vector<Canvas*> canvases = RootCanvases();
-    LayOutAll(canvases);
+    LayOutIfChanged();
     const PointerFrame frame{Input::GetPointerDown(), Input::GetPointerUp(), Input::GetPointer(),
                              WindowToUi(Input::pointerPosition())};
-    pointer_.Process(frame, [&](Vector2 uiPoint) { return RaycastUi(canvases, uiPoint); });
+    // Found at the first hit test, before any handler runs, and kept for the frame's others.
+    std::optional<std::vector<Canvas*>> canvases;
+    pointer_.Process(frame, [&](Vector2 uiPoint) {
+        if (!canvases) canvases = RootCanvases();
+        return RaycastUi(*canvases, uiPoint);
+    });
 }
 
 UiDrawList BuildUiDrawList(World& world, int screenWidth, int screenHeight) {

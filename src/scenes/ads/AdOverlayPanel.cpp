@@ -98,8 +98,8 @@ void BuildPicture(engine::AdOverlay& overlay, engine::Transform* panel) {
 void BuildClose(engine::AdOverlay& overlay, engine::Transform* panel) {
     GameObject* close = engine::CreateUiObject("AdClose", panel, kCloseSize);
     auto* rect = close->GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {1, 1};
-    rect->pivot = {1, 1};
+    rect->SetAnchors({1, 1});
+    rect->SetPivot({1, 1});
     rect->SetAnchoredPosition({-kCloseInset, -kCloseInset});
     close->AddComponent<engine::Image>()->sprite = CloseIcon();
     close->AddComponent<engine::Button>()->onClick.AddListener(&overlay, &engine::AdOverlay::Close);

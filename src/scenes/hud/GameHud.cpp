@@ -30,8 +30,8 @@ const std::vector<Color> kTimeColours{
 GameObject* TopElement(const char* name, engine::Transform* parent, Vector2 size, float below) {
     GameObject* element = engine::CreateUiObject(name, parent, size);
     auto* rect = element->GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
-    rect->pivot = {0.5f, 1.0f};
+    rect->SetAnchors({0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
     rect->SetAnchoredPosition({0, -below});
     return element;
 }
@@ -64,9 +64,9 @@ void BuildLevelText(UIController& ui, engine::Transform* panel) {
 engine::Joystick* BuildJoystick(engine::Transform* panel) {
     GameObject* area = engine::CreateUiObject("JoystickArea", panel);
     auto* rect = area->GetComponent<RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, kJoystickShare};
-    rect->sizeDelta = {0, 0};
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, kJoystickShare});
+    rect->SetSizeDelta({0, 0});
     rect->SetAnchoredPosition({0, 0});
     return engine::CreateJoystick(area->transform());
 }

@@ -38,7 +38,7 @@ GameObject* Element(const std::string& name, engine::Transform* parent, Vector2 
     RectTransform::Of(parent->gameObject());
     GameObject* element = engine::CreateUiObject(name, parent, size);
     auto* rect = element->GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
+    rect->SetAnchors(anchor);
     rect->SetAnchoredPosition(position);
     return element;
 }

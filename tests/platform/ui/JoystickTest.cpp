@@ -17,7 +17,7 @@ struct StickScene : UiScene {
         GameObject* lowerHalf = CreateUiObject("lower", canvas);
         auto* rect = lowerHalf->GetComponent<RectTransform>();
         rect->Stretch();
-        rect->anchorMax = {1, 0.5f};
+        rect->SetAnchorMax({1, 0.5f});
         rect->SetAnchoredPosition({0, 0});
         stick = CreateJoystick(lowerHalf->transform());
     }

@@ -89,8 +89,8 @@ TEST(UiHitTest, TemplateAuthoredForTheReferenceLandsAlikeOnAnyScreen) {
     // As a layout tool leaves it: placed 150 units from the top-left corner of the reference.
     GameObject* badge = GameObject::CreateTemplate("badge");
     auto* rect = RectTransform::Of(badge);
-    rect->anchorMin = rect->anchorMax = {0, 1};
-    rect->sizeDelta = {200, 100};
+    rect->SetAnchors({0, 1});
+    rect->SetSizeDelta({200, 100});
     badge->transform()->SetLocalPosition({-540 + 150, 960 - 150, 0});
     badge->AddComponent<Image>();
 
@@ -120,4 +120,42 @@ TEST(UiHitTest, BadScreenSizeIsRefusedWithALogLine) {
     EXPECT_EQ(s.ui().screenSize(), (Vector2{540, 960}));
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("0x960"));
+}
+
+// The layout is kept from frame to frame: each change it reads must still reach the elements by
+// the next frame. Two 400 × 400 panels side by side on the reference screen; a button held 50
+// units below the top of panel A (its centre at 1110). After each change, and once more after its
+// parent then grows by 200 units.
+TEST(UiHitTest, ChangesTheLayoutReadsReachTheElementsByTheNextFrame) {
+    const struct {
+        const char* change;
+        void (*apply)(RectTransform& a, RectTransform& b, Transform& button);
+        float centreY, grownY;  // UI pixels, y up
+    } cases[] = {
+        {"panel grown", [](RectTransform& a, RectTransform&, Transform&) { a.SetSizeDelta({400, 600}); }, 1210, 1310},
+        {"anchored to the bottom instead",
+         [](RectTransform&, RectTransform&, Transform& button) {
+             RectTransform::Of(button.gameObject())->SetAnchors({0.5f, 0});
+         },
+         1110, 1010},
+        {"re-parented", [](RectTransform&, RectTransform& b, Transform& button) { button.SetParent(b.transform(), false); },
+         1110, 1210},
+    };
+    for (const auto& c : cases) {
+        UiScene s;
+        Transform* canvas = s.MakeCanvas()->transform();
+        auto* a = RectTransform::Of(CreateUiObject("A", canvas, {400, 400}));
+        auto* b = RectTransform::Of(CreateUiObject("B", canvas, {400, 400}));
+        b->transform()->SetLocalPosition({300, 0, 0});
+        Transform* button = s.MakeButton("button", a->transform(), {100, 100}, {0, -50}, {0.5f, 1})->transform();
+        s.Frame();
+        ASSERT_NEAR(button->position().y, 1110, 1e-3) << c.change;
+        c.apply(*a, *b, *button);
+        s.Frame();
+        EXPECT_NEAR(button->position().y, c.centreY, 1e-3) << c.change;
+        RectTransform* parent = RectTransform::Of(button->parent()->gameObject());
+        parent->SetSizeDelta(parent->sizeDelta() + Vector2{0, 200});
+        s.Frame();
+        EXPECT_NEAR(button->position().y, c.grownY, 1e-3) << c.change << ", then its parent grown";
+    }
 }

@@ -64,7 +64,7 @@ TEST(UiPointer, BoundListenersFollowClonesAndSkipDestroyedTargets) {
     UiScene s;
     Transform* canvas = s.MakeCanvas()->transform();
     GameObject* prefab = GameObject::CreateTemplate("tile");
-    RectTransform::Of(prefab)->sizeDelta = {200, 200};
+    RectTransform::Of(prefab)->SetSizeDelta({200, 200});
     prefab->AddComponent<Image>();
     auto* counter = prefab->AddComponent<ClickCounter>();
     auto* prefabButton = prefab->AddComponent<Button>();

@@ -36,7 +36,7 @@ public:
                              engine::Vector2 anchoredPosition = {}, engine::Vector2 anchor = {0.5f, 0.5f}) {
         engine::GameObject* object = engine::CreateUiObject(name, parent, size);
         auto* rect = object->GetComponent<engine::RectTransform>();
-        rect->anchorMin = rect->anchorMax = anchor;
+        rect->SetAnchors(anchor);
         rect->SetAnchoredPosition(anchoredPosition);
         return object->AddComponent<engine::Image>();
     }
