@@ -29,6 +29,7 @@ BodySlot::BodySlot(Rigidbody& r) : rigidbody(&r), transform(r.transform()) {}
 BodySlot::~BodySlot() = default;
 
 Collider* BodySlot::ColliderAt(int part) const {
+    if (part < 0 && parts.size() == 1) part = 0;  // a one-part body's shape is that part
     if (part < 0 || part >= static_cast<int>(parts.size())) return nullptr;
     ColliderSlot* slot = parts[static_cast<size_t>(part)];
     return slot ? slot->collider : nullptr;

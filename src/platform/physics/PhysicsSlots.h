@@ -20,7 +20,8 @@ struct BodySlot;
 
 struct PhysicsActor {
     virtual ~PhysicsActor() = default;
-    // The collider behind a contact or hit; `part` is the child index within a body's shape.
+    // The collider behind a contact or hit; `part` is the child index within a body's compound
+    // shape, -1 for a shape that is not a compound.
     virtual Collider* ColliderAt(int part) const = 0;
     // The body this actor moves with, if any.
     virtual const BodySlot* body() const = 0;

@@ -86,6 +86,7 @@ void BulletBody::Apply(const Rigidbody& settings) {
     const bool wasKinematic = kinematic_;
     Leave();
     Enter(settings);
+    ChooseShape();
     const bool keepMotion = kinematic_ == wasKinematic;
     body_->setLinearVelocity(keepMotion ? linear * body_->getLinearFactor() : btVector3(0, 0, 0));
     body_->setAngularVelocity(keepMotion ? angular * body_->getAngularFactor() : btVector3(0, 0, 0));
@@ -94,6 +95,7 @@ void BulletBody::Apply(const Rigidbody& settings) {
 void BulletBody::SetParts(const std::vector<Part>& parts) {
     for (int i = compound_->getNumChildShapes() - 1; i >= 0; --i) compound_->removeChildShapeByIndex(i);
     partShapes_.clear();
+    parts_ = parts;
     float smallest = std::numeric_limits<float>::infinity();
     for (const Part& part : parts) {
         partShapes_.push_back(MakeBulletShape(part.shape));
@@ -102,7 +104,27 @@ void BulletBody::SetParts(const std::vector<Part>& parts) {
     }
     UpdateMass();
     UpdateContinuousCollision(smallest);
+    ChooseShape();
     if (inWorld_) world_.dynamics().updateSingleAabb(body_.get());
+}
+
+bool BulletBody::rotationFrozen() const { return body_->getAngularFactor().isZero(); }
+
+void BulletBody::ChooseShape() {
+    const bool direct =
+        parts_.size() == 1 && (parts_.front().local == Pose{} || rotationFrozen()) && partShapes_.front()->isConvex();
+    btCollisionShape* shape = direct ? partShapes_.front().get() : compound_.get();
+    const Pose offset = direct ? parts_.front().local : Pose{};
+    if (shape == body_->getCollisionShape() && offset == offset_) return;
+    const Pose bodyPose = pose();
+    // Pairs and their cached algorithms belong to the old shape: the body leaves and comes back.
+    if (inWorld_) world_.dynamics().removeRigidBody(body_.get());
+    body_->setCollisionShape(shape);
+    offset_ = offset;
+    body_->setCenterOfMassTransform(ToBullet(bodyPose * offset_));
+    if (inWorld_) {
+        world_.dynamics().addRigidBody(body_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    }
 }
 
 // A body that moves more than its thinnest part per step is swept, so it cannot tunnel.
@@ -115,10 +137,10 @@ void BulletBody::UpdateContinuousCollision(float smallestSize) {
     body_->setCcdSweptSphereRadius(smallestSize * kLengthScale * btScalar(0.8));
 }
 
-Pose BulletBody::pose() const { return FromBullet(body_->getWorldTransform()); }
+Pose BulletBody::pose() const { return FromBullet(body_->getWorldTransform()) * offset_.Inverse(); }
 
 void BulletBody::Teleport(const Pose& pose) {
-    const btTransform t = ToBullet(pose);
+    const btTransform t = ToBullet(pose * offset_);
     if (kinematic_) {
         // The interpolation pose stays behind, so Bullet gives the move a velocity for contacts.
         body_->setWorldTransform(t);

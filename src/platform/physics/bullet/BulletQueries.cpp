@@ -12,6 +12,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -101,9 +102,18 @@ bool BulletRaycast(BulletWorld& world, const Vector3& origin, const Vector3& dir
 
 void BulletOverlap(BulletWorld& world, const ColliderShape& probe, const Pose& shapePose, const QueryFilter& filter,
                    const std::function<bool(Collider&)>& found) {
-    BulletShapePtr shape = MakeBulletShape(probe);
+    // Probes come by the dozen per step: the usual one, a capsule along its own up, is built in place.
+    std::optional<btCapsuleShape> capsule;
+    BulletShapePtr other;
+    btCollisionShape* shape = nullptr;
+    if (probe.kind == ColliderShape::Kind::Capsule && probe.axis == Axis::Y) {
+        shape = &capsule.emplace(probe.radius * kLengthScale, 2 * probe.halfSegment * kLengthScale);
+    } else {
+        other = MakeBulletShape(probe);
+        shape = other.get();
+    }
     btCollisionObject object;
-    object.setCollisionShape(shape.get());
+    object.setCollisionShape(shape);
     object.setWorldTransform(ToBullet(shapePose));
     btVector3 min, max;
     shape->getAabb(object.getWorldTransform(), min, max);
