@@ -164,8 +164,8 @@ void NavGrid::SetPenalties(const NavMap& map) {
         });
     }
     std::ranges::sort(nearHazard);
-    const auto [last, end] = std::ranges::unique(nearHazard);
-    nearHazard.erase(last, end);
+    // std::unique, not the ranges form: clang 14 cannot read libstdc++ 12's subrange it returns.
+    nearHazard.erase(std::unique(nearHazard.begin(), nearHazard.end()), nearHazard.end());
     for (const int index : nearHazard) penalise(index, kHazardCost);
 }
 
