@@ -163,8 +163,9 @@ void NavGrid::SetPenalties(const NavMap& map) {
             if (Overlaps(grown, x0, z0, x0 + kCellSize, z0 + kCellSize)) nearHazard.push_back(index);
         });
     }
-    std::ranges::sort(nearHazard);
-    // std::unique, not the ranges form: clang 14 cannot read libstdc++ 12's subrange it returns.
+    // The iterator forms: clang 14 cannot read the subrange libstdc++ 12's ranges::unique returns,
+    // and the browser's libc++ has neither range algorithm.
+    std::sort(nearHazard.begin(), nearHazard.end());
     nearHazard.erase(std::unique(nearHazard.begin(), nearHazard.end()), nearHazard.end());
     for (const int index : nearHazard) penalise(index, kHazardCost);
 }
