@@ -6,9 +6,9 @@
 
 #include <utility>
 
-void ControlAds::ShowVideoAds(Completion comple, Failure close) {
-    this->comple = std::move(comple);
-    this->close = std::move(close);
+void ControlAds::ShowVideoAds(Completion onComplete, Failure onClose) {
+    comple = std::move(onComplete);
+    close = std::move(onClose);
     engine::AdSdk& ads = engine::AdSdk::Instance();
     if (ads.IsRewardedVideoAvailable()) {
         ads.ShowRewardedVideo();
