@@ -180,7 +180,18 @@ void BulletOverlap(BulletWorld& world, const ColliderShape& probe, const Pose& s
     btVector3 min, max;
     shape->getAabb(object.getWorldTransform(), min, max);
     OverlapCollector collector(object, filter, found);
-    world.dynamics().getBroadphase()->aabbTest(min, max, collector);
+    // What the broadphase's aabbTest does, both trees in its order, but with a kept traversal
+    // stack where it allocates one per tree and call.
+    struct Leaves final : btDbvt::ICollide {
+        explicit Leaves(OverlapCollector& c) : collector(c) {}
+        void Process(const btDbvtNode* leaf) override { collector.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+        OverlapCollector& collector;
+    } leaves(collector);
+    thread_local btNodeStack stack;
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+    for (const btDbvt& tree : static_cast<btDbvtBroadphase*>(world.dynamics().getBroadphase())->m_sets) {
+        tree.collideTVNoStackAlloc(tree.m_root, bounds, stack, leaves);
+    }
 }
 
 }  // namespace engine
