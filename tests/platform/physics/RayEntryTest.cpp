@@ -46,7 +46,7 @@ TEST(RayEntry, BoxFacesEdgesAndMisses) {
                     {"onto a face", {-5, 0, 0}, {1, 0, 0}, 10, 4, {-1, 0, 0}},
                     {"onto the far face from the other side", {0, 0, 9}, {0, 0, -1}, 10, 6, {0, 0, 1}},
                     {"obliquely onto the top", {-0.5, 3, 0}, {1, -1, 0}, 10, std::sqrt(2.0), {0, 1, 0}},
-                    {"onto an edge, the first face the ray crosses", {3, 4, 0}, {-1, -1, 0}, 10, std::sqrt(2.0) * 2, {1, 0, 0}},
+                    {"onto an edge, the first face crossed", {3, 4, 0}, {-1, -1, 0}, 10, std::sqrt(8.0), {1, 0, 0}},
                     {"beside the box, parallel to a face", {-5, 2.5, 0}, {1, 0, 0}, 10, std::nullopt, {}},
                     {"passing a corner", {-5, 0, 0}, {1, 1, 0}, 10, std::nullopt, {}},
                     {"too short", {-5, 0, 0}, {1, 0, 0}, 3.9, std::nullopt, {}},
@@ -107,8 +107,10 @@ TEST(RayEntry, AgreesWithBulletsRayTest) {
         for (int i = 0; i < kRays; ++i) {
             // Directions spread over the sphere; targets spread through the shape's inner part.
             const double z = 1 - 2 * (i + 0.5) / kRays, around = i * 2.399963;
-            const btVector3 direction(std::sqrt(1 - z * z) * std::cos(around), std::sqrt(1 - z * z) * std::sin(around), z);
-            const btVector3 target = pose * btVector3(4 * std::sin(i * 1.3), 4 * std::cos(i * 0.7), 4 * std::sin(i * 2.1));
+            const double across = std::sqrt(1 - z * z);
+            const btVector3 direction(across * std::cos(around), across * std::sin(around), z);
+            const btVector3 inside(4 * std::sin(i * 1.3), 4 * std::cos(i * 0.7), 4 * std::sin(i * 2.1));
+            const btVector3 target = pose * inside;
             const btVector3 from = target - direction * 100, to = target + direction * 100;
 
             btCollisionWorld::ClosestRayResultCallback bulletHit(from, to);
@@ -119,9 +121,9 @@ TEST(RayEntry, AgreesWithBulletsRayTest) {
 
             const btVector3 localFrom = pose.invXform(from);
             const btVector3 localDirection = pose.getBasis().transpose() * direction;
-            const std::optional<RayEntry> entry = shape.entry({localFrom.x(), localFrom.y(), localFrom.z()},
-                                                              {localDirection.x(), localDirection.y(), localDirection.z()},
-                                                              200);
+            const std::optional<RayEntry> entry =
+                shape.entry({localFrom.x(), localFrom.y(), localFrom.z()},
+                            {localDirection.x(), localDirection.y(), localDirection.z()}, 200);
             ASSERT_TRUE(entry);
             // Bullet's cast stops once within its tolerance of the surface (a few hundredths here),
             // short of it, the more so the more the ray grazes the surface.

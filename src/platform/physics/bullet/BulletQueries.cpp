@@ -80,7 +80,8 @@ struct NearestEntry final : btBroadphaseRayCallback {
         }
         const auto& compound = static_cast<const btCompoundShape&>(shape);
         for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-            TryPart(*object, i, *compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i));
+            const btTransform at = object->getWorldTransform() * compound.getChildTransform(i);
+            TryPart(*object, i, *compound.getChildShape(i), at);
         }
         return true;
     }
@@ -102,7 +103,8 @@ struct NearestEntry final : btBroadphaseRayCallback {
         collider = candidate;
         distance = entry->distance;
         for (int i = 0; i < 3; ++i) {
-            normal[i] = basis[i][0] * entry->normal[0] + basis[i][1] * entry->normal[1] + basis[i][2] * entry->normal[2];
+            const Point3& n = entry->normal;
+            normal[i] = basis[i][0] * n[0] + basis[i][1] * n[1] + basis[i][2] * n[2];
         }
     }
 
@@ -184,7 +186,9 @@ void BulletOverlap(BulletWorld& world, const ColliderShape& probe, const Pose& s
     // stack where it allocates one per tree and call.
     struct Leaves final : btDbvt::ICollide {
         explicit Leaves(OverlapCollector& c) : collector(c) {}
-        void Process(const btDbvtNode* leaf) override { collector.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+        void Process(const btDbvtNode* leaf) override {
+            collector.process(static_cast<btBroadphaseProxy*>(leaf->data));
+        }
         OverlapCollector& collector;
     } leaves(collector);
     thread_local btNodeStack stack;
