@@ -9,6 +9,7 @@ constexpr std::string_view kPlayerTag = "Player";
 }  // namespace
 
 void Laser::OnEnable() {
+    staticCast_.reset();  // a reused laser may stand in another map
     if (eff_laser) eff_laser->SetActive(false);
     if (!lineRenderer || !startPoint || !endPoint) {
         engine::Log::Info("Laser: {} needs a line renderer, a start point and an end point; it stays dark",
