@@ -1,7 +1,9 @@
 // The game's own frame cost on the busiest level of the default table (six gems, every booster
 // and trap kind) while the bot plays, with the bot's planning timed apart from the game, and how
 // much faster than real time headless autoplay goes. Logic, physics and animation only: no
-// window, no GL. Times are the thread's CPU time, so other work on the machine counts less.
+// window, no GL. Times are the thread's CPU time, so other work on the machine counts less; the
+// frame benches play a fixed number of frames of one seeded run, so that every repetition and
+// every build times the same moments of play (a time-chosen count would mix in other levels).
 //   GameFrame/runners:N   one frame, bot excluded, with the player and N-1 chasers (4 is the
 //                         game's most: three chasers; more go past the game's cap to show scaling)
 //   BotPlanning           the bot's work per frame, amortised over its replans
@@ -21,6 +23,7 @@ namespace {
 
 constexpr float kFrame = PlayingGame::kFrame;
 constexpr int kGameRunners = PlayingGame::kChasers + 1;  // the game's most
+constexpr int kTimedFrames = 6000;                        // 100 s of play
 
 double ThreadSeconds() {
     timespec now{};
@@ -81,10 +84,15 @@ void PlayTimed(benchmark::State& state, int runners, bool timeTheBot) {
 }
 
 void BM_GameFrame(benchmark::State& state) { PlayTimed(state, static_cast<int>(state.range(0)), false); }
-BENCHMARK(BM_GameFrame)->ArgName("runners")->DenseRange(1, 7)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrame)
+    ->ArgName("runners")
+    ->DenseRange(1, 7)
+    ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BotPlanning(benchmark::State& state) { PlayTimed(state, kGameRunners, true); }
-BENCHMARK(BM_BotPlanning)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BotPlanning)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Twenty autoplayed level runs from a fresh start to the quit, against the wall clock.
 void BM_HeadlessAutoplay20(benchmark::State& state) {
