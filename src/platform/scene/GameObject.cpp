@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 std::uint64_t g_activityEpoch = 1;
+std::uint64_t g_structureEpoch = 1;
 }  // namespace
 
 namespace detail {
@@ -25,7 +26,14 @@ GameObject* GameObject::CreateTemplate(std::string name) {
     return World::Current().NewObject(std::move(name), nullptr, true);
 }
 
-void GameObject::ActivityChanged() { ++g_activityEpoch; }
+void GameObject::ActivityChanged() {
+    ++g_activityEpoch;
+    ++g_structureEpoch;
+}
+
+void GameObject::StructureChanged() { ++g_structureEpoch; }
+
+std::uint64_t GameObject::StructureEpoch() { return g_structureEpoch; }
 
 bool GameObject::activeInHierarchy() const {
     if (activityEpoch_ != g_activityEpoch) {
@@ -52,6 +60,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    StructureChanged();
     world_.OnComponentAttached(c);
     return c;
 }

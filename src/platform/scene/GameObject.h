@@ -51,6 +51,11 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool isTemplate() const { return isTemplate_; }
+    // Bumped whenever which components are live under which active objects, or their order, may
+    // have changed: an activity, parent or sibling-order change, a component added, enabled,
+    // disabled or destroyed. A reader of a hierarchy's components keeps what it found while the
+    // number stays the same.
+    static std::uint64_t StructureEpoch();
 
     Transform* transform() const { return transform_; }
 
@@ -109,6 +114,7 @@ public:
     void RefreshActivation();
 
 private:
+    friend class Component;
     friend class Transform;
     friend class World;
     friend void DontDestroyOnLoad(GameObject* object);
@@ -117,6 +123,8 @@ private:
     // Call when an active or template flag or a parent changes: every kept activeInHierarchy
     // is stale then. Such changes are rare next to the reads.
     static void ActivityChanged();
+    // Call when a component is added, enabled, disabled or destroyed (activity changes include it).
+    static void StructureChanged();
 
     Component* Attach(std::unique_ptr<Component> component);
     // The first component is always the Transform: a lookup of a type it cannot be starts after it.
