@@ -79,9 +79,9 @@ NavMap NavMapReader::Read(const GameManager& manager, const PlayerController& pl
     NavMap map;
     const engine::GameObject* level = manager.getMapLevel();
     if (!level) return map;
-    if (level != level_ || engine::GameObject::StructureEpoch() != epoch_) {
+    if (level != level_ || level->structureStamp() != stamp_) {
         level_ = level;
-        epoch_ = engine::GameObject::StructureEpoch();
+        stamp_ = level->structureStamp();
         colliders_.clear();
         CollectEnabledColliders(*level, colliders_);
     }

@@ -28,14 +28,14 @@ std::vector<engine::Vector3> ChaserPositions(const GameManager& manager);
 const engine::GameObject* HuntedEnemy(const GameManager& manager);
 // The active map's layout from its colliders, sorted by the player's own layer masks. The layout is
 // read ten times a second and its colliders rarely come or go: which colliders there are is kept
-// while the scene's structure stays the same (GameObject::StructureEpoch); what they are and where
-// is read afresh every time.
+// while the level's structure stamp stays the same; what they are and where is read afresh every
+// time.
 class NavMapReader {
 public:
     NavMap Read(const GameManager& manager, const PlayerController& player);
 
 private:
     const engine::GameObject* level_ = nullptr;
-    std::uint64_t epoch_ = 0;
+    std::uint64_t stamp_ = 0;
     std::vector<const engine::Collider*> colliders_;  // the level's enabled ones, in hierarchy order
 };

@@ -187,7 +187,9 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         const std::vector<int>& first = onTheGround ? stepIndex_.ground : stepIndex_.top;
         for (int s = first[static_cast<size_t>(index)]; s < first[static_cast<size_t>(index) + 1]; ++s) {
             const Step& step = steps_[static_cast<size_t>(s)];
-            const float reached = spent + CostOf(step) + At(step.to).penalty;
+            // Most steps fly over nothing, and cost what they were built with.
+            const float stepCost = step.flightBegin == step.flightEnd ? step.cost : CostOf(step);
+            const float reached = spent + stepCost + At(step.to).penalty;
             if (reached < costOf(step.to)) reach(step.to, reached, index);
         }
     }

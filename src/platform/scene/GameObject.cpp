@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 std::uint64_t g_activityEpoch = 1;
-std::uint64_t g_structureEpoch = 1;
+std::uint64_t g_latestStructureStamp = 0;
 }  // namespace
 
 namespace detail {
@@ -16,7 +16,8 @@ CloneScope*& CloneScope::Current() {
 }
 }  // namespace detail
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), structureStamp_(++g_latestStructureStamp) {}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Current().NewObject(std::move(name), parent, false);
@@ -26,14 +27,16 @@ GameObject* GameObject::CreateTemplate(std::string name) {
     return World::Current().NewObject(std::move(name), nullptr, true);
 }
 
-void GameObject::ActivityChanged() {
-    ++g_activityEpoch;
-    ++g_structureEpoch;
+void GameObject::ActivityChanged() { ++g_activityEpoch; }
+
+void GameObject::StructureChanged() {
+    const std::uint64_t stamp = ++g_latestStructureStamp;
+    for (GameObject* object = this; object;) {
+        object->structureStamp_ = stamp;
+        const Transform* parent = object->transform_ ? object->transform_->parent() : nullptr;
+        object = parent ? parent->gameObject() : nullptr;
+    }
 }
-
-void GameObject::StructureChanged() { ++g_structureEpoch; }
-
-std::uint64_t GameObject::StructureEpoch() { return g_structureEpoch; }
 
 bool GameObject::activeInHierarchy() const {
     if (activityEpoch_ != g_activityEpoch) {
@@ -51,6 +54,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     ActivityChanged();
+    StructureChanged();
     RefreshActivation();
 }
 

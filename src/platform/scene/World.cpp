@@ -430,7 +430,7 @@ void World::DestroyComponentNow(Component* c) {
     }
     if (c->awakened_) c->OnDestroy();
     c->destroyed_ = true;
-    GameObject::StructureChanged();
+    c->gameObject_->StructureChanged();
     StopRoutinesOf(c);
     // The passes skip it from now on; the registry drops it at the next compaction, before it is freed.
     registryDirty_ = true;
