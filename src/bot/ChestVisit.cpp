@@ -9,14 +9,9 @@
 
 namespace {
 
-bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-
 const ItemReward* BoxOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<ItemReward>() : nullptr;
 }
-
-// Opened, and its prize not paid yet.
-bool Opening(const ItemReward& box) { return box._isOpen && !Shown(box.rewardCoin) && !Shown(box.object3d); }
 
 }  // namespace
 
@@ -30,10 +25,10 @@ bool ChestVisit::Step(ScreenTaps& thumb, float now, float pressDelay) {
     }
     if (!visiting_) {
         visiting_ = true;
-        since_ = now;
+        pause_.Restart(now);
         coinsBefore_ = PlayerprefSave::Coin();
     }
-    if (left_ || now - since_ < pressDelay) return true;
+    if (left_ || pause_.Waiting(now, pressDelay)) return true;
     bool paying = false;
     for (const engine::Ref<engine::GameObject>& object : chest->itemReward) {
         const ItemReward* box = BoxOf(object);
@@ -44,7 +39,7 @@ bool ChestVisit::Step(ScreenTaps& thumb, float now, float pressDelay) {
         for (const engine::Ref<engine::GameObject>& object : chest->itemReward) {
             const ItemReward* box = BoxOf(object);
             if (box && !box->_isOpen && thumb.Tap(object->name())) {
-                since_ = now;
+                pause_.Restart(now);
                 break;
             }
         }
@@ -58,17 +53,15 @@ bool ChestVisit::Step(ScreenTaps& thumb, float now, float pressDelay) {
     return true;
 }
 
-void ChestVisit::Note(const ControlBestReward& chest) {
-    const int coins = PlayerprefSave::Coin() - coinsBefore_;
-    if (coins > 0) wins_.push_back("chest:coins+" + std::to_string(coins));
-    for (const engine::Ref<engine::GameObject>& object : chest.itemReward) {
-        const ItemReward* box = BoxOf(object);
-        if (box && box->_isOpen && !box->isRewardCoin) wins_.push_back("chest:costume" + std::to_string(chest.idCostume));
-    }
+bool ChestVisit::Opening(const ItemReward& box) {
+    return box._isOpen && !Shown(box.rewardCoin) && !Shown(box.object3d);
 }
 
-std::vector<std::string> ChestVisit::TakeWins() {
-    std::vector<std::string> wins;
-    wins.swap(wins_);
-    return wins;
+void ChestVisit::Note(const ControlBestReward& chest) {
+    const int coins = PlayerprefSave::Coin() - coinsBefore_;
+    if (coins > 0) Win("chest:coins+" + std::to_string(coins));
+    for (const engine::Ref<engine::GameObject>& object : chest.itemReward) {
+        const ItemReward* box = BoxOf(object);
+        if (box && box->_isOpen && !box->isRewardCoin) Win("chest:costume" + std::to_string(chest.idCostume));
+    }
 }

@@ -4,25 +4,23 @@
 // and leaves by the back (or close) button once the last prize is paid. What it won is kept as
 // "chest:coins+N" and "chest:costumeK" notes for the next run's summary.
 #include "bot/ScreenTaps.h"
-
-#include <string>
-#include <vector>
+#include "bot/ScreenVisit.h"
 
 class ControlBestReward;
+class ItemReward;
 
-class ChestVisit {
+class ChestVisit : public ScreenVisit {
 public:
     // Steps the visit; true while the chest shows.
     bool Step(ScreenTaps& thumb, float now, float pressDelay);
-    // The notes gathered since the last call.
-    std::vector<std::string> TakeWins();
 
 private:
+    // Opened, and its prize not paid yet.
+    static bool Opening(const ItemReward& box);
     void Note(const ControlBestReward& chest);
 
     bool visiting_ = false;
     bool left_ = false;
-    float since_ = 0.0f;
+    TapPause pause_;
     int coinsBefore_ = 0;
-    std::vector<std::string> wins_;
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-
 FortuneWheelController* WheelOf(const UIController& ui) {
     engine::Transform* disc = ui.fortuneWheel ? ui.fortuneWheel->transform()->Find("Wheel") : nullptr;
     return disc ? disc->gameObject()->GetComponent<FortuneWheelController>() : nullptr;
@@ -26,7 +24,7 @@ bool RewardVisits::Step(ScreenTaps& thumb, float now, float pressDelay) {
 bool RewardVisits::StepDaily(ScreenTaps& thumb, float now, float pressDelay) {
     UIController* ui = UIController::Instance();
     if (!ui || !Shown(ui->dailyRewardUI)) {
-        dailySince_ = now;
+        dailyPause_.Restart(now);
         return false;
     }
     const DailogDailyReward* gift = ui->dailyRewardUI->transform()->parent()->gameObject()->GetComponent<DailogDailyReward>();
@@ -34,7 +32,7 @@ bool RewardVisits::StepDaily(ScreenTaps& thumb, float now, float pressDelay) {
         NoteDailyGift();
         return true;
     }
-    if (now - dailySince_ < pressDelay) return true;
+    if (dailyPause_.Waiting(now, pressDelay)) return true;
     const int diamonds = PlayerPrefsController::Diamond();
     const int costume = PlayerprefSave::CurrentCostume();
     if (!thumb.Tap("BtnClaimDaily")) return true;
@@ -55,25 +53,25 @@ bool RewardVisits::StepWheel(ScreenTaps& thumb, float now, float pressDelay) {
             if (visited_.get() == ui) return false;  // one round per main screen
             if (open) {
                 wheel_ = Wheel::Open;
-                since_ = now;
+                wheelPause_.Restart(now);
                 return true;
             }
             // A wait that has run out frees the spin at the countdown's next tick: wait for it.
             if (!ui->_isSpin) return ui->timeNextSpin <= 0;
-            if (now - since_ >= pressDelay) thumb.Tap("BtnWheel");
+            if (!wheelPause_.Waiting(now, pressDelay)) thumb.Tap("BtnWheel");
             return true;
         case Wheel::Open:
             if (!open) {
                 wheel_ = Wheel::Closed;
-                since_ = now;
+                wheelPause_.Restart(now);
                 return false;
             }
-            if (now - since_ < pressDelay) return true;
+            if (wheelPause_.Waiting(now, pressDelay)) return true;
             if (ui->_isSpin && !spun_) {
                 diamondsBefore_ = PlayerPrefsController::Diamond();
                 if (thumb.Tap("BtnSpin")) {
                     wheel_ = Wheel::Spinning;
-                    since_ = now;
+                    wheelPause_.Restart(now);
                     turned_ = false;
                 }
             } else if (thumb.Tap("BtnNoThanks")) {  // it comes in late; tried until it takes
@@ -87,13 +85,13 @@ bool RewardVisits::StepWheel(ScreenTaps& thumb, float now, float pressDelay) {
                 return true;
             }
             if (!turned_) {
-                if (now - since_ > pressDelay) wheel_ = Wheel::Open;  // the tap missed: try again
+                if (wheelPause_.Elapsed(now) > pressDelay) wheel_ = Wheel::Open;  // the tap missed: try again
                 return true;
             }
             NoteWheelPrize(*wheel);
             spun_ = wheel->currentRng != FortuneWheelController::SlotAngle(static_cast<int>(SpinRewardTypes::SpinAgain));
             wheel_ = Wheel::Open;
-            since_ = now;
+            wheelPause_.Restart(now);
             return true;
     }
     return false;
@@ -104,19 +102,19 @@ void RewardVisits::NoteWheelPrize(const FortuneWheelController& wheel) {
         case 330:
         case 90:
         case 210:
-            wins_.push_back("wheel:gems+" + std::to_string(PlayerPrefsController::Diamond() - diamondsBefore_));
+            Win("wheel:gems+" + std::to_string(PlayerPrefsController::Diamond() - diamondsBefore_));
             break;
         case 30:
-            wins_.push_back("wheel:costume" + std::to_string(PlayerprefSave::CurrentCostume()));
+            Win("wheel:costume" + std::to_string(PlayerprefSave::CurrentCostume()));
             break;
         case 150:
-            wins_.push_back("wheel:upgrade");
+            Win("wheel:upgrade");
             break;
         case 270:
-            wins_.push_back("wheel:spin_again");
+            Win("wheel:spin_again");
             break;
         default:
-            wins_.push_back("wheel:nothing");
+            Win("wheel:nothing");
             break;
     }
 }
@@ -126,14 +124,8 @@ void RewardVisits::NoteDailyGift() {
     dailyPending_ = false;
     const int gems = PlayerPrefsController::Diamond() - dailyDiamonds_;
     if (PlayerprefSave::CurrentCostume() != dailyCostume_) {
-        wins_.push_back("daily:costume" + std::to_string(PlayerprefSave::CurrentCostume()));
+        Win("daily:costume" + std::to_string(PlayerprefSave::CurrentCostume()));
     } else {
-        wins_.push_back("daily:gems+" + std::to_string(gems));
+        Win("daily:gems+" + std::to_string(gems));
     }
-}
-
-std::vector<std::string> RewardVisits::TakeWins() {
-    std::vector<std::string> wins;
-    wins.swap(wins_);
-    return wins;
 }

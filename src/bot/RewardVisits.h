@@ -4,19 +4,15 @@
 // the prize and closes the wheel. It never asks
 // for a video here. What it won is kept as short "screen:prize" notes for the run's summary.
 #include "bot/ScreenTaps.h"
-
-#include <string>
-#include <vector>
+#include "bot/ScreenVisit.h"
 
 class FortuneWheelController;
 class UIController;
 
-class RewardVisits {
+class RewardVisits : public ScreenVisit {
 public:
     // Steps the round; true while it is busy on a reward screen (play must wait).
     bool Step(ScreenTaps& thumb, float now, float pressDelay);
-    // The notes gathered since the last call.
-    std::vector<std::string> TakeWins();
 
 private:
     bool StepDaily(ScreenTaps& thumb, float now, float pressDelay);
@@ -26,14 +22,13 @@ private:
 
     enum class Wheel { Closed, Open, Spinning };
     Wheel wheel_ = Wheel::Closed;
-    float since_ = 0.0f;
-    bool turned_ = false;
+    TapPause wheelPause_;
+    bool turned_ = false;  // the wheel was seen turning since the spin was tapped
     bool spun_ = false;  // this round's spin is over (a spin-again prize gives one more)
-    engine::Ref<UIController> visited_;  // the main screen whose round is done  // the wheel was seen turning since the spin was tapped
+    engine::Ref<UIController> visited_;  // the main screen whose round is done
     int diamondsBefore_ = 0;
-    float dailySince_ = 0.0f;
+    TapPause dailyPause_;
     bool dailyPending_ = false;  // a claim was tapped; noted as the dialog closes
     int dailyDiamonds_ = 0;
     int dailyCostume_ = 0;
-    std::vector<std::string> wins_;
 };

@@ -160,28 +160,17 @@ void ControlBestReward::showButton() {
 }
 
 void ControlBestReward::btnViewVideoKeyClick() {
-    ControlAds* ads = ControlAds::instance.get();
-    if (!ads) {
+    if (!ControlAds::ShowVideoAdsFor(*this, &ControlBestReward::OnCompliteVideo, &ControlBestReward::OnFailVideo)) {
         engine::Log::Info("ControlBestReward: no ads facade; no keys by video");
-        return;
     }
-    // The screen may be gone (or on its way out) when the reward arrives: then it grants nothing.
-    const engine::Ref<ControlBestReward> self(this);
-    ads->ShowVideoAds(
-        [self](const engine::AdPlacement&) {
-            ControlBestReward* chest = self.get();
-            if (!chest || chest->leaving()) {
-                engine::Log::Info("ControlBestReward: a key video ended after the chest closed; no keys");
-                return;
-            }
-            chest->OnCompliteVideo();
-        },
-        [self](const engine::AdError&) {
-            if (ControlBestReward* chest = self.get()) chest->OnFailVideo();
-        });
 }
 
 void ControlBestReward::OnCompliteVideo() {
+    // The screen may be on its way out when the reward arrives: then it grants nothing.
+    if (leaving_) {
+        engine::Log::Info("ControlBestReward: a key video ended after the chest closed; no keys");
+        return;
+    }
     PlayerprefSave::keyOpenRewards = kKeysPerVisit;
     countViewVideo += 1;
     showUIkey(true);  // the row shows again with its keys at their start: all three lit

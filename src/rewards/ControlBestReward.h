@@ -56,8 +56,6 @@ public:
     void OnFailVideo();
     void ShowThongBao();
 
-    bool leaving() const { return leaving_; }
-
 private:
     void CollectCostumes();
     void DealBoxes();

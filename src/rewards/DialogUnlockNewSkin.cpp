@@ -36,21 +36,12 @@ void DialogUnlockNewSkin::showCharacter(int id) {
 }
 
 void DialogUnlockNewSkin::btnVideoUnlockClick() {
-    ControlAds* ads = ControlAds::instance.get();
-    if (!ads) {
+    // A reward that lands after the scene was reloaded grants nothing.
+    if (!ControlAds::ShowVideoAdsFor(*this, &DialogUnlockNewSkin::OnCompliteAdsSkin, &DialogUnlockNewSkin::OnFailAdsSkin)) {
         engine::Log::Info("DialogUnlockNewSkin: no ads facade; costume {} stays locked", idCharacterShow);
         return;
     }
-    videoPending_ = true;
-    // A reward that lands after the scene was reloaded finds an empty handle and grants nothing.
-    engine::Ref<DialogUnlockNewSkin> self(this);
-    ads->ShowVideoAds(
-        [self](const engine::AdPlacement&) {
-            if (DialogUnlockNewSkin* dialog = self.get()) dialog->OnCompliteAdsSkin();
-        },
-        [self](const engine::AdError&) {
-            if (DialogUnlockNewSkin* dialog = self.get()) dialog->OnFailAdsSkin();
-        });
+    videoPending_ = true;  // the outcome is posted to a later frame, never heard within the request
 }
 
 void DialogUnlockNewSkin::btnNoThanksClick() { Close(); }

@@ -159,19 +159,10 @@ void FortuneWheelController::LengthenWait() {
 
 void FortuneWheelController::btnVideoAdsSpinClick() {
     SendEventAnalytics::SendEvent_button_click("btn_Ads_Spin_Click");
-    ControlAds* ads = ControlAds::instance.get();
-    if (!ads) {
+    if (!ControlAds::ShowVideoAdsFor(*this, &FortuneWheelController::OncompleteRewardVideo,
+                                     &FortuneWheelController::OnFailRewardVideo)) {
         engine::Log::Info("FortuneWheel: no ads facade; no spin by video");
-        return;
     }
-    engine::Ref<FortuneWheelController> self(this);
-    ads->ShowVideoAds(
-        [self](const engine::AdPlacement& placement) {
-            if (FortuneWheelController* wheel = self.get()) wheel->OncompleteRewardVideo(placement);
-        },
-        [self](const engine::AdError& error) {
-            if (FortuneWheelController* wheel = self.get()) wheel->OnFailRewardVideo(error);
-        });
 }
 
 void FortuneWheelController::OncompleteRewardVideo(const engine::AdPlacement&) {

@@ -74,20 +74,10 @@ void ItemShop::ButtonSelect() {
 }
 
 void ItemShop::ButtonVideo() {
-    ControlAds* ads = ControlAds::instance.get();
-    if (!ads) {
+    // A reward that lands after the tile is gone grants nothing.
+    if (!ControlAds::ShowVideoAdsFor(*this, &ItemShop::OncompleteRewardVideo, &ItemShop::OnFailRewardVideo)) {
         engine::Log::Info("ItemShop: no ads facade; costume {} stays locked", idItem);
-        return;
     }
-    // A reward that lands after the tile is gone finds an empty handle and grants nothing.
-    engine::Ref<ItemShop> self(this);
-    ads->ShowVideoAds(
-        [self](const engine::AdPlacement& placement) {
-            if (ItemShop* tile = self.get()) tile->OncompleteRewardVideo(placement);
-        },
-        [self](const engine::AdError& error) {
-            if (ItemShop* tile = self.get()) tile->OnFailRewardVideo(error);
-        });
 }
 
 void ItemShop::OncompleteRewardVideo(const engine::AdPlacement&) { UnlockThisCostume(); }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 class ControlAds : public engine::Cloneable<ControlAds> {
 public:
@@ -29,6 +30,12 @@ public:
 
     // Asks for one rewarded video; either callback may be empty.
     void ShowVideoAds(Completion comple, Failure close);
+
+    // Asks the newest facade for a video on behalf of `screen`, whose member handlers hear the
+    // outcome only while it lives: a screen destroyed before the video ends is not called. Each
+    // handler takes the event's argument or nothing. False, and nothing asked, with no facade.
+    template <typename Screen, typename OnComplete, typename OnFail>
+    static bool ShowVideoAdsFor(Screen& screen, OnComplete onComplete, OnFail onFail);
 
     void Awake() override;
     void OnEnable() override;
@@ -55,6 +62,9 @@ public:
 private:
     void ShowMessage(std::string_view text) const;
 
+    template <typename Screen, typename Handler, typename Arg>
+    static void Call(Screen& screen, Handler handler, const Arg& arg);
+
     template <typename... Args, typename Handler>
     void Listen(engine::AdEvent<Args...>& event, Handler handler);
     void SubscribeInterstitial();
@@ -65,3 +75,27 @@ private:
     bool interstitialSubscribed_ = false;
     bool rewardedSubscribed_ = false;
 };
+
+template <typename Screen, typename OnComplete, typename OnFail>
+bool ControlAds::ShowVideoAdsFor(Screen& screen, OnComplete onComplete, OnFail onFail) {
+    ControlAds* ads = instance.get();
+    if (!ads) return false;
+    const engine::Ref<Screen> self(&screen);
+    ads->ShowVideoAds(
+        [self, onComplete](const engine::AdPlacement& placement) {
+            if (Screen* alive = self.get()) Call(*alive, onComplete, placement);
+        },
+        [self, onFail](const engine::AdError& error) {
+            if (Screen* alive = self.get()) Call(*alive, onFail, error);
+        });
+    return true;
+}
+
+template <typename Screen, typename Handler, typename Arg>
+void ControlAds::Call(Screen& screen, Handler handler, const Arg& arg) {
+    if constexpr (std::is_invocable_v<Handler, Screen&, const Arg&>) {
+        (screen.*handler)(arg);
+    } else {
+        (screen.*handler)();
+    }
+}

@@ -184,20 +184,11 @@ void UIController::AskForVideo(TypeRewardVideo purpose) {
         return;
     }
     typeReward = purpose;
-    if (!ControlAds::instance) {
+    // The scene may be reloaded before the video ends: a late callback finds no controller.
+    if (!ControlAds::ShowVideoAdsFor(*this, &UIController::OncompleteRewardVideo, &UIController::OnFailRewardVideo)) {
         engine::Log::Info("UIController: no ads facade in the scene; no video can be shown");
         ShowMessager("Please check your network connection!");
-        return;
     }
-    // The scene may be reloaded before the video ends: a late callback finds no controller.
-    const engine::Ref<UIController> self(this);
-    ControlAds::instance->ShowVideoAds(
-        [self](const engine::AdPlacement& placement) {
-            if (self) self->OncompleteRewardVideo(placement);
-        },
-        [self](const engine::AdError& error) {
-            if (self) self->OnFailRewardVideo(error);
-        });
 }
 
 void UIController::OncompleteRewardVideo(const engine::AdPlacement& /*placement*/) {

@@ -126,3 +126,56 @@ TEST_F(ControlAdsFailing, AnInterstitialThatFailsToShowIsReported) {
     Step(2);
     EXPECT_EQ(journal, (Journal{"fullads_show_ready", "fullads_show_failed"}));
 }
+
+namespace {
+
+// A screen asking for videos: one handler takes the event's argument, the other none.
+class VideoScreen : public engine::Cloneable<VideoScreen> {
+public:
+    Journal* journal = nullptr;
+    void Rewarded(const engine::AdPlacement&) { journal->push_back(gameObject()->name() + ".rewarded"); }
+    void Failed() { journal->push_back(gameObject()->name() + ".failed"); }
+};
+
+VideoScreen* MakeScreen(const std::string& name, Journal& journal) {
+    auto* screen = engine::GameObject::Create(name)->AddComponent<VideoScreen>();
+    screen->journal = &journal;
+    return screen;
+}
+
+bool AskFor(VideoScreen& screen) { return ControlAds::ShowVideoAdsFor(screen, &VideoScreen::Rewarded, &VideoScreen::Failed); }
+
+}  // namespace
+
+TEST_F(ControlAdsScene, AScreensVideoReachesItsHandlerOnlyWhileItLives) {
+    VideoScreen* screen = MakeScreen("kept", journal);
+    ASSERT_TRUE(AskFor(*screen));
+    StepFor(kVideoSeconds);
+    EXPECT_EQ(journal, (Journal{"videoads_show_ready", "videoads_show", "videoads_finish", "kept.rewarded", "videoads_click"}));
+
+    journal.clear();
+    VideoScreen* gone = MakeScreen("gone", journal);
+    ASSERT_TRUE(AskFor(*gone));
+    Step(3);
+    engine::Destroy(gone->gameObject());
+    StepFor(kVideoSeconds);
+    EXPECT_EQ(journal, (Journal{"videoads_show_ready", "videoads_show", "videoads_finish", "videoads_click"}));
+}
+
+TEST_F(ControlAdsFailing, AScreensFailedVideoReachesItsFailureHandler) {
+    VideoScreen* screen = MakeScreen("screen", journal);
+    ASSERT_TRUE(AskFor(*screen));
+    StepFor(kVideoSeconds);
+    EXPECT_EQ(journal, (Journal{"videoads_show_ready", "screen.failed", "videoads_show_failed"}));
+}
+
+TEST_F(ControlAdsScene, AScreenAskingWithNoFacadeIsToldSoAndNothingIsShown) {
+    engine::Destroy(ControlAds::instance->gameObject());
+    Step(1);
+    ASSERT_FALSE(ControlAds::instance);
+    VideoScreen* screen = MakeScreen("screen", journal);
+    EXPECT_FALSE(AskFor(*screen));
+    StepFor(kVideoSeconds);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(ads.Showing());
+}

@@ -4,8 +4,10 @@
 
 namespace engine {
 
-MipLevel HalveImage(int width, int height, const std::uint8_t* rgba) {
-    MipLevel level;
+PixelImage HalveImage(const PixelImage& image) { return HalveImage(image.width, image.height, image.rgba.data()); }
+
+PixelImage HalveImage(int width, int height, const std::uint8_t* rgba) {
+    PixelImage level;
     level.width = std::max(1, width / 2);
     level.height = std::max(1, height / 2);
     level.rgba.resize(static_cast<size_t>(level.width) * static_cast<size_t>(level.height) * 4);

@@ -34,11 +34,6 @@ constexpr engine::Color kTileColour{0.22f, 0.16f, 0.36f};
 // Nine draws for the eight ordinary boxes: one amount is left over each visit.
 const std::vector<int> kCoinAmounts{10, 15, 20, 25, 30, 40, 50, 75, 100};
 
-GameObject* Hidden(GameObject* object) {
-    object->SetActive(false);
-    return object;
-}
-
 // A closed box rocks on its lid now and then; its animator is held back by the box's own delay.
 engine::ControllerPtr BoxIdleController() {
     static const engine::ControllerPtr controller = [] {
@@ -179,8 +174,7 @@ void BuildButtons(engine::Transform* panel, ControlBestReward& chest) {
 }  // namespace
 
 void BuildChestPanel(UIController& ui, DataCharacterPtr catalogue) {
-    auto* canvas = GameObject::Create("KeyChestCanvas")->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kKeyChestOrder;
+    engine::Canvas* canvas = OwnCanvas("KeyChestCanvas", kKeyChestOrder);
     GameObject* panel = FullScreen("KeyChestUI", canvas->transform());
     Picture(panel, nullptr, kBackdrop)->raycastTarget = true;
     auto* chest = panel->AddComponent<ControlBestReward>();
@@ -196,8 +190,7 @@ void BuildChestPanel(UIController& ui, DataCharacterPtr catalogue) {
     for (int i = 0; i < kBoxes; ++i) BuildBox(grid->transform(), i, *chest);
     BuildKeyRow(panel->transform(), *chest);
     BuildButtons(panel->transform(), *chest);
-    chest->panelLoad = Hidden(FullScreen("PanelLoad", panel->transform()));
-    Picture(chest->panelLoad.get(), nullptr, {0, 0, 0, 0.6f})->raycastTarget = true;
+    chest->panelLoad = LoadCover(panel->transform());
 
     panel->SetActive(false);
     ui.keyChestUI = panel;

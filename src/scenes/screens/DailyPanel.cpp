@@ -78,8 +78,7 @@ GameObject* BuildDay(engine::Transform* panel, int d, engine::Vector2 at, const 
 }  // namespace
 
 void BuildDailyPanel(UIController& ui, const DataCharacter& catalogue) {
-    auto* canvas = GameObject::Create("DailyCanvas")->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kRewardDialogOrder;
+    engine::Canvas* canvas = OwnCanvas("DailyCanvas", kRewardDialogOrder);
     auto* gift = canvas->gameObject()->AddComponent<DailogDailyReward>();
     gift->dataDaily = GiftList(catalogue);
     gift->todayReward = ScreenIcons::Get("disc");

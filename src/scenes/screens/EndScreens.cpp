@@ -8,8 +8,7 @@
 using namespace ScreenKit;
 
 void BuildEndScreens(UIController& ui) {
-    auto* canvas = engine::GameObject::Create("EndScreensCanvas")->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kEndScreensOrder;
+    engine::Canvas* canvas = OwnCanvas("EndScreensCanvas", kEndScreensOrder);
     engine::GameObject* screens = FullScreen("CanvasUI", canvas->transform());
     // Light enough to see the player's close-up; it also keeps taps off the level below.
     Picture(FullScreen("Shade", screens->transform()), nullptr, {0.03f, 0.04f, 0.1f, 0.45f})->raycastTarget = true;

@@ -46,11 +46,6 @@ private:
     engine::Vector3 rest_;
 };
 
-GameObject* Shown(GameObject* object, bool shown) {
-    object->SetActive(shown);
-    return object;
-}
-
 GameObject* BuildTile(engine::Transform* grid, int index) {
     const float x = (static_cast<float>(index % kColumns) - 1.5f) * kPitch;
     const float y = (1.0f - static_cast<float>(index / kColumns)) * kPitch;
@@ -58,7 +53,7 @@ GameObject* BuildTile(engine::Transform* grid, int index) {
     auto* item = tile->AddComponent<ItemShop>();
     const engine::Vector2 face{kTile, kTile};
 
-    item->bgSelected = Shown(Element("BgSelected", tile->transform(), face + engine::Vector2{24, 24}), false);
+    item->bgSelected = Hidden(Element("BgSelected", tile->transform(), face + engine::Vector2{24, 24}));
     Picture(item->bgSelected.get(), ScreenIcons::Get("disc"), Colours::kGold);
     GameObject* frame = Element("Frame", tile->transform(), face);
     Picture(frame, nullptr, Colours::kShade);
@@ -69,14 +64,14 @@ GameObject* BuildTile(engine::Transform* grid, int index) {
     item->imgIcon1 = Picture(Element("Icon", normal->transform(), face * 0.86f), nullptr);
     item->objIconDefault = normal;
 
-    GameObject* chosen = Shown(Element("IconChoose", tile->transform(), face), false);
+    GameObject* chosen = Hidden(Element("IconChoose", tile->transform(), face));
     Picture(Element("Glow", chosen->transform(), face), nullptr, {1.0f, 0.85f, 0.3f, 0.35f});
     item->imgIcon2 = Picture(Element("Icon", chosen->transform(), face * 0.92f), nullptr);
     item->objIconChoose = chosen;
 
-    item->vCheck = Shown(Element("VCheck", tile->transform(), {70, 70}, kTopRight, {-30, -30}), false);
+    item->vCheck = Hidden(Element("VCheck", tile->transform(), {70, 70}, kTopRight, {-30, -30}));
     Picture(item->vCheck.get(), ScreenIcons::Get("tick"));
-    GameObject* video = Shown(Element("ButtonVideo", tile->transform(), {90, 70}, kTopRight, {-40, -30}), false);
+    GameObject* video = Hidden(Element("ButtonVideo", tile->transform(), {90, 70}, kTopRight, {-40, -30}));
     Picture(video, ScreenIcons::Get("video"), Colours::kOrange);
     item->objButtonVideo = video;
 
@@ -94,8 +89,7 @@ GameObject* BuildTile(engine::Transform* grid, int index) {
 }  // namespace
 
 void BuildShopPanel(UIController& ui, const ShopPreview& preview, DataCharacterPtr catalogue) {
-    auto* canvas = GameObject::Create("ShopCanvas")->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kShopOrder;
+    engine::Canvas* canvas = OwnCanvas("ShopCanvas", kShopOrder);
     GameObject* panel = FullScreen("ShopUI", canvas->transform());
     auto* shop = panel->AddComponent<ControlShop>();
     shop->dataCharacter = std::move(catalogue);
@@ -115,12 +109,11 @@ void BuildShopPanel(UIController& ui, const ShopPreview& preview, DataCharacterP
     if (engine::Transform* arrow = back.pulse->transform()->Find("Icon")) arrow->SetLocalScale({-1, 1, 1});
     back.button->onClick.AddListener(shop, &ControlShop::btnReturnGameplay);
 
-    GameObject* notice = Shown(Element("TextNotification", panel->transform(), {800, 100}, kCentre, {0, 120}), false);
+    GameObject* notice = Hidden(Element("TextNotification", panel->transform(), {800, 100}, kCentre, {0, 120}));
     Pill(notice, Colours::kShade);
     Label(Element("Text", notice->transform(), {800, 100}), "Reach the level to unlock", 48);
     shop->TextNotification = notice;
-    shop->panelLoad = Shown(FullScreen("PanelLoad", panel->transform()), false);
-    Picture(shop->panelLoad.get(), nullptr, {0, 0, 0, 0.6f})->raycastTarget = true;
+    shop->panelLoad = LoadCover(panel->transform());
 
     panel->SetActive(false);
     ui.shopUI = panel;

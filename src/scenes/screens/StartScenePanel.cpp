@@ -47,8 +47,7 @@ void BuildCountDown(engine::Transform* scene) {
 }  // namespace
 
 void BuildStartScene(UIController& ui) {
-    auto* canvas = engine::GameObject::Create("StartCanvas")->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kStartSceneOrder;
+    engine::Canvas* canvas = OwnCanvas("StartCanvas", kStartSceneOrder);
     engine::GameObject* scene = Element("StartScene", canvas->transform(), kSceneSize, kCentre, {0, kSceneAboveCentre});
     BuildBanner(scene->transform(), "CatchBanner", "CATCH THE RUNNER!", "bolt", Colours::kRed);
     BuildBanner(scene->transform(), "GemsBanner", "GRAB EVERY GEM!", "gem", Colours::kBlue);

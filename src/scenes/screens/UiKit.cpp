@@ -1,5 +1,6 @@
 #include "scenes/screens/UiKit.h"
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/screens/ScreenIcons.h"
@@ -31,6 +32,17 @@ std::shared_ptr<const engine::Font> BoldFont() {
 }
 
 }  // namespace
+
+engine::Canvas* OwnCanvas(const std::string& name, int sortingOrder) {
+    auto* canvas = GameObject::Create(name)->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    return canvas;
+}
+
+GameObject* Hidden(GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
 
 GameObject* Element(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 anchor,
                     Vector2 position) {
@@ -69,6 +81,12 @@ engine::Image* Picture(GameObject* element, engine::TexturePtr sprite, engine::C
     image->color = color;
     image->raycastTarget = false;
     return image;
+}
+
+GameObject* LoadCover(engine::Transform* screen) {
+    GameObject* cover = Hidden(FullScreen("PanelLoad", screen));
+    Picture(cover, nullptr, {0, 0, 0, 0.6f})->raycastTarget = true;
+    return cover;
 }
 
 void Pill(GameObject* element, engine::Color color) {

@@ -11,6 +11,9 @@
 #include <string>
 
 class UIAnimations;
+namespace engine {
+class Canvas;
+}
 
 namespace ScreenKit {
 
@@ -32,6 +35,11 @@ inline constexpr engine::Color kShade{0.05f, 0.06f, 0.12f, 0.6f};
 inline constexpr engine::Color kOutline{0.05f, 0.05f, 0.1f, 0.85f};
 }  // namespace Colours
 
+// A screen's own canvas, drawn in `sortingOrder` among the others.
+engine::Canvas* OwnCanvas(const std::string& name, int sortingOrder);
+// Deactivates `object` as it is built; for parts a screen shows later.
+engine::GameObject* Hidden(engine::GameObject* object);
+
 // A UI object of `size` whose pivot sits at `position` from `anchor` of its parent.
 engine::GameObject* Element(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                             engine::Vector2 anchor = kCentre, engine::Vector2 position = {});
@@ -44,6 +52,8 @@ engine::Text* Label(engine::GameObject* element, const std::string& text, float 
 // A picture (or a plain colour without a sprite); not a pointer target.
 engine::Image* Picture(engine::GameObject* element, engine::TexturePtr sprite,
                        engine::Color color = engine::Color::white());
+// The hidden dark cover "PanelLoad" over a screen, which takes its taps while the next scene loads.
+engine::GameObject* LoadCover(engine::Transform* screen);
 // A rounded bar: a plain middle with round caps of the bar's height, in `color`.
 void Pill(engine::GameObject* element, engine::Color color);
 

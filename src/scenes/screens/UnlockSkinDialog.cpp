@@ -148,8 +148,7 @@ GameObject* BuildStage(DialogUnlockNewSkin& dialog, TurntableBeforeCamera& turnt
 }  // namespace
 
 void BuildUnlockSkinDialog(UIController& ui, const DataCharacter& catalogue) {
-    auto* canvas = GameObject::Create("UnlockSkinCanvas")->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kUnlockSkinOrder;
+    engine::Canvas* canvas = OwnCanvas("UnlockSkinCanvas", kUnlockSkinOrder);
     GameObject* root = FullScreen("UnlockNewSkin", canvas->transform());
     auto* dialog = root->AddComponent<DialogUnlockNewSkin>();
     dialog->Dialog = root;

@@ -61,8 +61,7 @@ void BuildWheel(FortuneWheelController& wheel, engine::Transform* disc) {
 }  // namespace
 
 void BuildWheelPanel(UIController& ui, DataCharacterPtr catalogue) {
-    auto* canvas = GameObject::Create("WheelCanvas")->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kRewardDialogOrder;
+    engine::Canvas* canvas = OwnCanvas("WheelCanvas", kRewardDialogOrder);
     GameObject* panel = FullScreen("FortuneWheel", canvas->transform());
     Picture(FullScreen("Shade", panel->transform()), nullptr, {0.03f, 0.04f, 0.1f, 0.8f})->raycastTarget = true;
     Label(Element("Title", panel->transform(), {900, 130}, kTop, {0, -260}), "LUCKY SPIN", 110, Colours::kGold);

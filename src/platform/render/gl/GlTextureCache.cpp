@@ -23,9 +23,10 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, id);
     glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    MipLevel level{width, height, {}};
+    // The first level halves the texture's own pixels where they lie, the others the level above.
+    PixelImage level{width, height, {}};
     for (GLint mip = 1; level.width > 1 || level.height > 1; ++mip) {
-        level = HalveImage(level.width, level.height, mip == 1 ? rgba : level.rgba.data());
+        level = mip == 1 ? HalveImage(width, height, rgba) : HalveImage(level);
         glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         level.rgba.data());
     }
