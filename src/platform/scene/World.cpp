@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -141,16 +142,18 @@ void World::EndBatch() {
 void World::FlushBatch() {
     auto batch = std::move(batchedObjects_);
     batchedObjects_.clear();
-    // Parents before children: each root's refresh walks its hierarchy.
+    // Parents before children: each root's refresh walks its hierarchy. A scene build batches
+    // thousands of objects, hence the set. Nothing is freed before the frame ends, so the batch's
+    // objects stay as they are while it is refreshed.
+    std::unordered_set<const GameObject*> inBatch;
+    for (const auto& ref : batch) {
+        if (ref) inBatch.insert(ref.get());
+    }
     for (auto& ref : batch) {
         GameObject* object = ref.get();
         if (!object) continue;
-        if (object->transform_->parent()) {
-            bool parentInBatch = std::any_of(batch.begin(), batch.end(), [&](const Ref<GameObject>& other) {
-                return other.get() == object->transform_->parent()->gameObject();
-            });
-            if (parentInBatch) continue;
-        }
+        const Transform* parent = object->transform_->parent();
+        if (parent && inBatch.contains(parent->gameObject())) continue;
         RefreshHierarchy(object);
     }
 }
