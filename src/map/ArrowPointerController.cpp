@@ -73,7 +73,7 @@ bool ArrowPointerController::TargetStillThere() {
 }
 
 void ArrowPointerController::SetShown(bool shown) {
-    for (const auto& image : {ArrowImg, ArrowImg2nd, ArrowImg3rd}) {
-        if (image) image->SetEnabled(shown);
+    for (const engine::Ref<engine::Image>* image : {&ArrowImg, &ArrowImg2nd, &ArrowImg3rd}) {
+        if (*image) (*image)->SetEnabled(shown);
     }
 }

@@ -9,6 +9,7 @@ constexpr std::string_view kPlayerTag = "Player";
 }  // namespace
 
 void Laser::OnEnable() {
+    staticCast_.reset();  // a reused laser may stand in another map
     if (eff_laser) eff_laser->SetActive(false);
     if (!lineRenderer || !startPoint || !endPoint) {
         engine::Log::Info("Laser: {} needs a line renderer, a start point and an end point; it stays dark",
@@ -37,6 +38,11 @@ void Laser::Update() {
     if (!lineRenderer || !lineRenderer->enabled() || !startPoint || !endPoint) return;
     const engine::Vector3 start = startPoint->position();
     const engine::Vector3 end = endPoint->position();
+    if (staticCast_ && staticCast_->start == start && staticCast_->end == end &&
+        !BodyMayBeOn(start, end, staticCast_->reach)) {
+        if (staticCast_->hit) AimBeam();
+        return;
+    }
     // A beam mostly ends on what stops it: a ray a little longer than the beam finds the same
     // first hit as the full range for a fraction of the broadphase work. Only one that finds
     // nothing there looks on to kRange.
@@ -45,9 +51,25 @@ void Laser::Update() {
     const auto cast = [&](float range) {
         return engine::Physics::Raycast(start, end - start, range, engine::Physics::kDefaultRaycastLayers, &hit);
     };
-    if (!(beam < kRange && cast(beam)) && !cast(kRange)) return;
+    float reach = beam;
+    bool found = beam < kRange && cast(beam);
+    if (!found) {
+        reach = kRange;
+        found = cast(kRange);
+    }
+    staticCast_.reset();
+    if (!BodyMayBeOn(start, end, reach)) staticCast_ = StaticCast{start, end, reach, found};
+    if (!found) return;
     AimBeam();
     if (hit.collider->CompareTag(kPlayerTag)) HitPlayer(*hit.collider);
+}
+
+bool Laser::BodyMayBeOn(const engine::Vector3& start, const engine::Vector3& end, float reach) {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
+    if (!physics) return true;
+    const float length = engine::Vector3::Distance(start, end);
+    const engine::Vector3 far = length > 0 ? start + (end - start) * (reach / length) : start;
+    return physics->AnyBodyMayMeet(start, far);
 }
 
 void Laser::AimBeam() {

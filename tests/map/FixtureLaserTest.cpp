@@ -115,3 +115,23 @@ TEST_F(FixtureLaser, OnATurnedMapTheBeamIsDrawnAtItsTurnedPlaceFromItsFirstFrame
     EXPECT_NEAR((drawn[1] - laser->endPoint->position()).magnitude(), 0.0f, 1e-5f);
     EXPECT_GT(drawn[1].x, 4.9f);  // a quarter turn took the far end from +z to +x
 }
+
+// A beam that held still for a while (nothing but the map on it) still finds a runner who
+// steps in, at once, and an end that moves is cast from again.
+TEST_F(FixtureLaser, AStillBeamHurtsWhoeverStepsIntoItAndFollowsAMovedEnd) {
+    player->transform()->SetPosition({2, 0, 3});  // beside the beam
+    RunUntil(1.2);
+    EXPECT_EQ(player->taken, 0);
+    player->transform()->SetPosition({0, 0, 3});
+    Frames(1);
+    EXPECT_EQ(player->taken, 2);
+    player->transform()->SetPosition({2, 0, 3});
+    Frames(3);
+    EXPECT_EQ(player->taken, 2);
+
+    laser->endPoint->SetPosition({10.0f / 3, 0.1f, 5});  // swings the beam onto the player at z = 3
+    Frames(1);
+    EXPECT_EQ(player->taken, 4);
+    ASSERT_EQ(beam->positions.size(), 2u);
+    EXPECT_EQ(beam->positions[1], laser->endPoint->position());
+}

@@ -3,6 +3,7 @@
 // at normalised times. Immutable once built, so controllers and animators share it.
 #include "platform/math/Quaternion.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ struct Keyframe {
     T value{};
 };
 
+// Where the last sample of each channel of a track fell among its keys: a playhead moving on
+// mostly finds the next sample between the same two keys, or the two after them.
+struct TrackCursor {
+    std::size_t position = 0, rotation = 0, scale = 0;
+};
+
 // One bone's keys. An empty channel leaves that part of the bone alone, so game code or a tween
 // may own it (a root bone keyed only in position keeps the rotation the game gives it).
 struct BoneTrack {
@@ -22,11 +29,20 @@ struct BoneTrack {
     std::vector<Keyframe<Vector3>> position;
     std::vector<Keyframe<Quaternion>> rotation;
     std::vector<Keyframe<Vector3>> scale;
+    // Channels that sample to their first key's value, bit for bit, at every time (the clip
+    // builder finds them): a bone still holding what such a channel last wrote needs no write.
+    bool constantPosition = false, constantRotation = false, constantScale = false;
 
     // Before the first key the first holds, after the last the last holds.
     Vector3 PositionAt(float seconds) const;
     Quaternion RotationAt(float seconds) const;
     Vector3 ScaleAt(float seconds) const;
+    // The same values, starting the key search from where the cursor's last sample fell.
+    Vector3 PositionAt(float seconds, TrackCursor& cursor) const;
+    Quaternion RotationAt(float seconds, TrackCursor& cursor) const;
+    Vector3 ScaleAt(float seconds, TrackCursor& cursor) const;
+    // Finds the constant channels; called once the keys are sorted.
+    void FindConstantChannels();
 };
 
 struct AnimationEvent {

@@ -27,12 +27,18 @@ void BindDepthFirst(const Transform& parent, const std::vector<std::string>& nam
 void SkeletonBinding::Clear() {
     bones_.clear();
     bound_ = false;
+    Forget();
+}
+
+void SkeletonBinding::Forget() {
     writtenState_ = nullptr;
+    writtenStamps_.clear();
+    writtenTracks_.clear();
 }
 
 std::vector<std::string> SkeletonBinding::Bind(const Transform& root, const std::vector<std::string>& names) {
     bones_.assign(names.size(), nullptr);
-    writtenState_ = nullptr;
+    Forget();
     size_t missing = names.size();
     BindDepthFirst(root, names, bones_, missing);
     bound_ = true;
@@ -45,12 +51,18 @@ std::vector<std::string> SkeletonBinding::Bind(const Transform& root, const std:
 
 bool SkeletonBinding::StillHolds(const AnimatorState& state, double normalizedTime) const {
     if (&state != writtenState_ || normalizedTime != writtenTime_) return false;
-    for (size_t i = 0; i < bones_.size(); ++i) {
+    for (int index : state.trackBones) {
         // A bone gone since is skipped by a write as well.
-        const Transform* bone = bones_[i].get();
-        if (writtenStamps_[i] != 0 && bone && bone->localStamp() != writtenStamps_[i]) return false;
+        const Transform* bone = bones_[static_cast<size_t>(index)].get();
+        const std::uint64_t written = writtenStamps_[static_cast<size_t>(index)];
+        if (written != 0 && bone && bone->localStamp() != written) return false;
     }
     return true;
+}
+
+bool SkeletonBinding::Holds(size_t bone, const BoneTrack& track) const {
+    return writtenTracks_[bone] == &track && writtenStamps_[bone] != 0 &&
+           bones_[bone]->localStamp() == writtenStamps_[bone];
 }
 
 void SkeletonBinding::WritePose(const AnimatorState& state, double normalizedTime) {
@@ -59,18 +71,31 @@ void SkeletonBinding::WritePose(const AnimatorState& state, double normalizedTim
         state.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0, 1.0);
     const float seconds = static_cast<float>(phase) * state.clip->length();
     const std::vector<BoneTrack>& tracks = state.clip->tracks();
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        Transform* bone = bones_[state.trackBones[i]].get();
-        if (!bone) continue;
-        const BoneTrack& track = tracks[i];
-        if (!track.position.empty()) bone->SetLocalPosition(track.PositionAt(seconds));
-        if (!track.rotation.empty()) bone->SetLocalRotation(track.RotationAt(seconds));
-        if (!track.scale.empty()) bone->SetLocalScale(track.ScaleAt(seconds));
-    }
-    writtenStamps_.assign(bones_.size(), 0);
+    if (&state != writtenState_) cursors_.assign(tracks.size(), {});
+    writtenStamps_.resize(bones_.size(), 0);
+    writtenTracks_.resize(bones_.size(), nullptr);
     for (size_t i = 0; i < tracks.size(); ++i) {
         const size_t index = static_cast<size_t>(state.trackBones[i]);
-        if (const Transform* bone = bones_[index].get()) writtenStamps_[index] = bone->localStamp();
+        Transform* bone = bones_[index].get();
+        if (!bone) continue;
+        const BoneTrack& track = tracks[i];
+        const bool holds = Holds(index, track);
+        TrackCursor& cursor = cursors_[i];
+        if (!track.position.empty() && !(holds && track.constantPosition)) {
+            bone->SetLocalPosition(track.PositionAt(seconds, cursor));
+        }
+        if (!track.rotation.empty() && !(holds && track.constantRotation)) {
+            bone->SetLocalRotation(track.RotationAt(seconds, cursor));
+        }
+        if (!track.scale.empty() && !(holds && track.constantScale)) bone->SetLocalScale(track.ScaleAt(seconds, cursor));
+    }
+    // Bones this clip leaves alone keep their marks for when a clip with their track plays again.
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const size_t index = static_cast<size_t>(state.trackBones[i]);
+        if (const Transform* bone = bones_[index].get()) {
+            writtenStamps_[index] = bone->localStamp();
+            writtenTracks_[index] = &tracks[i];
+        }
     }
     writtenState_ = &state;
     writtenTime_ = normalizedTime;

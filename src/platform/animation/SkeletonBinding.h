@@ -19,11 +19,15 @@ public:
     std::vector<std::string> Bind(const Transform& root, const std::vector<std::string>& names);
     // Writes the state's clip at `normalizedTime` (a loop wraps, a one-shot holds its end).
     // When the last write was of the same state and time and no bone it wrote has been set since,
-    // the bones hold that pose already and are left alone: a frozen pose costs nothing.
+    // the bones hold that pose already and are left alone: a frozen pose costs nothing. Likewise a
+    // bone that nothing set since the same track last wrote it keeps its constant channels.
     void WritePose(const AnimatorState& state, double normalizedTime);
 
 private:
+    void Forget();  // of every write so far
     bool StillHolds(const AnimatorState& state, double normalizedTime) const;
+    // True when `bone` still holds what `track` wrote into it last.
+    bool Holds(size_t bone, const BoneTrack& track) const;
 
     std::vector<Ref<Transform>> bones_;
     bool bound_ = false;
@@ -31,6 +35,10 @@ private:
     const AnimatorState* writtenState_ = nullptr;
     double writtenTime_ = 0;
     std::vector<std::uint64_t> writtenStamps_;
+    // Per bone, the track that last wrote it (kept across states; null: none yet).
+    std::vector<const BoneTrack*> writtenTracks_;
+    // Per track of the written state's clip, where its keys were last found.
+    std::vector<TrackCursor> cursors_;
 };
 
 }  // namespace engine

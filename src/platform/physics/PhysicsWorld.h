@@ -61,6 +61,9 @@ public:
     bool CheckSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers);
     bool CheckCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask mask,
                       QueryTriggerInteraction triggers);
+    // Whether a body, or a collider moving with one, may meet the box spanned by the two corners:
+    // its broadphase bounds do. False means every shape there is a static one (PhysicsRegionQuery.cpp).
+    bool AnyBodyMayMeet(const Vector3& cornerA, const Vector3& cornerB);
 
     // Component lifecycle, reported by the components themselves.
     void Attach(Collider& collider);

@@ -45,7 +45,9 @@ Vector2 RectTransform::ParentSize() const {
     return parent ? parent->size() : Vector2{};
 }
 
-Vector2 RectTransform::size() const { return sizeDelta_ + Mul(anchorMax_ - anchorMin_, ParentSize()); }
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const { return sizeDelta_ + Mul(anchorMax_ - anchorMin_, parentSize); }
+
+Vector2 RectTransform::size() const { return SizeIn(ParentSize()); }
 
 Vector2 RectTransform::ReferenceSize() const {
     if (RectTransform* parent = parentRect()) return sizeDelta_ + Mul(anchorMax_ - anchorMin_, parent->ReferenceSize());
@@ -85,27 +87,44 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 void RectTransform::NoteParent() {
-    laidOutParent_ = transform()->parent();
-    RectTransform* parent = parentRect();
-    laidOutParentSize_ = parent ? std::optional(parent->size()) : std::nullopt;
+    const RectTransform* parent = parentRect();
+    NoteParent(parent, parent ? parent->size() : Vector2{});
 }
 
-void RectTransform::FollowParent() {
-    RectTransform* parent = parentRect();
+void RectTransform::NoteParent(const RectTransform* parent, Vector2 parentSize) {
+    if (laidOutParent_.get() != transform()->parent()) laidOutParent_ = transform()->parent();
+    laidOutParentSize_ = parent ? std::optional(parentSize) : std::nullopt;
+}
+
+void RectTransform::FollowParentsBelow(const Transform& root) {
+    RectTransform* rootRect = root.gameObject()->GetComponent<RectTransform>();
+    FollowBelow(root, rootRect, rootRect ? rootRect->size() : Vector2{});
+}
+
+void RectTransform::FollowBelow(const Transform& node, RectTransform* nodeRect, Vector2 nodeSize) {
+    const Vector2 parentSize = nodeRect ? nodeSize : Vector2{};
+    for (const Transform* child : node.children()) {
+        RectTransform* rect = child->gameObject()->GetComponent<RectTransform>();
+        if (rect) rect->FollowParent(nodeRect, parentSize);
+        FollowBelow(*child, rect, rect ? rect->SizeIn(parentSize) : Vector2{});
+    }
+}
+
+void RectTransform::FollowParent(const RectTransform* parent, Vector2 parentSize) {
     const bool sameParent = laidOutParent_.get() == transform()->parent();
     if (!parent || (!sameParent && laidOutParentSize_)) {
         // Nothing to follow, or re-parented: the local position already refers to the new parent.
-        NoteParent();
+        NoteParent(parent, parentSize);
         return;
     }
     // Never laid out against this parent: placed for the reference canvas.
     const Vector2 before = laidOutParentSize_ ? *laidOutParentSize_ : parent->ReferenceSize();
-    const Vector2 now = parent->size();
+    const Vector2 now = parentSize;
     if (before != now) {
         const Vector2 shift = Mul(Lerp(anchorMin_, anchorMax_, pivot_) - parent->pivot_, now - before);
         transform()->SetLocalPosition(transform()->localPosition() + Vector3{shift.x, shift.y, 0});
     }
-    NoteParent();
+    NoteParent(parent, parentSize);
 }
 
 GameObject* CreateUiObject(std::string name, Transform* parent, Vector2 size) {

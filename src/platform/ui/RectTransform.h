@@ -60,15 +60,22 @@ public:
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
 
-    // Moves the element by its anchors' share of its parent's size change since the last call.
-    void FollowParent();
+    // Moves every element under `root` (not `root` itself), active or not, by its anchors' share
+    // of its parent's size change since the last layout; parents go first, so each child follows
+    // its parent's final size.
+    static void FollowParentsBelow(const Transform& root);
 
 private:
+    // One level of FollowParentsBelow: the children of `node`, whose element (if any) and its size.
+    static void FollowBelow(const Transform& node, RectTransform* nodeRect, Vector2 nodeSize);
+    void FollowParent(const RectTransform* parent, Vector2 parentSize);
     Vector2 ParentSize() const;
+    Vector2 SizeIn(Vector2 parentSize) const;
     Vector2 AnchorPoint(Vector2 parentSize) const;
     // The size this element would have on the reference canvas.
     Vector2 ReferenceSize() const;
     void NoteParent();
+    void NoteParent(const RectTransform* parent, Vector2 parentSize);
     static void NoteLayoutChange();
     // Stores `value`, noting a change unless the field held it bit for bit.
     static void Assign(Vector2& field, Vector2 value);

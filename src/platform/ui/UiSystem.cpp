@@ -6,7 +6,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiAffine.h"
 #include "platform/ui/UiRaycaster.h"
-#include "platform/ui/UiWalk.h"
 
 #include <algorithm>
 
@@ -54,7 +53,7 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 
 void UiSystem::LayOut(Canvas& canvas) const {
     canvas.ApplyScreen(screen_, fit_);
-    ForEachRectBelow(*canvas.transform(), [](RectTransform& rect) { rect.FollowParent(); });
+    RectTransform::FollowParentsBelow(*canvas.transform());
 }
 
 UiSystem::LayoutStamps UiSystem::LayoutStamps::Now() {

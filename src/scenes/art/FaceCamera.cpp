@@ -9,7 +9,8 @@ void FaceCamera::LateUpdate() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     // The quad's face (+y) turned to point back along the camera's view (-z).
-    transform()->SetRotation(camera->transform()->rotation() * engine::Quaternion::Euler(-90, 0, 0));
+    static const engine::Quaternion kFaceBack = engine::Quaternion::Euler(-90, 0, 0);
+    transform()->SetRotation(camera->transform()->rotation() * kFaceBack);
 }
 
 }  // namespace Art

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace engine;
 using namespace animtest;
 
@@ -153,4 +155,62 @@ TEST(AnimatorPose, RebindFindsBonesAddedLater) {
     animator->Rebind();
     Frames(world, 2);  // t = 0.5
     ExpectNear(hips->localPosition(), {0, 0.5f, 0}, "after Rebind");
+}
+
+// A sample that starts its key search from where the last one fell gives the fresh search's
+// value bit for bit, whichever way the playhead jumps; constant channels are found as built.
+TEST(AnimatorPose, CursorSamplesMatchFreshSearchesAndConstantChannelsAreFound) {
+    ClipPtr clip = AnimationClipBuilder("Mixed", 1.0f)
+                       .Euler("Hips", 0.0f, {0, 0, 0})
+                       .Euler("Hips", 0.3f, {0, 120, 0})
+                       .Euler("Hips", 0.3f, {0, 130, 0})  // two keys at one time
+                       .Euler("Hips", 1.0f, {10, 240, 0})
+                       .Position("Hips", 0.0f, {0, 1, 0})
+                       .Position("Hips", 0.5f, {0, 1, 0})
+                       .Scale("Hips", 0.0f, {-0.0f, 1, 1})  // counted as changing: a blend would turn -0 into +0
+                       .Euler("Spine", 0.0f, {0, 0, 0})
+                       .Euler("Spine", 1.0f, {0, 0, 0})
+                       .Build();
+    const BoneTrack& hips = clip->tracks()[0];
+    EXPECT_FALSE(hips.constantRotation);
+    EXPECT_TRUE(hips.constantPosition);
+    EXPECT_FALSE(hips.constantScale);
+    EXPECT_TRUE(clip->tracks()[1].constantRotation);
+
+    TrackCursor cursor;
+    for (float seconds : {0.0f, 0.1f, 0.29f, 0.3f, 0.31f, 0.9f, 1.0f, 1.5f, 0.2f, -1.0f, 0.3f, 0.99f, 0.0f}) {
+        SCOPED_TRACE(seconds);
+        const Quaternion viaCursor = hips.RotationAt(seconds, cursor);
+        const Quaternion fresh = hips.RotationAt(seconds);
+        EXPECT_EQ(std::memcmp(&viaCursor, &fresh, sizeof(Quaternion)), 0);
+        const Vector3 position = hips.PositionAt(seconds, cursor);
+        EXPECT_EQ(position, hips.PositionAt(seconds));
+    }
+}
+
+// A playing animator leaves a constant channel alone only while its bone holds what it wrote:
+// a bone that game code turned is turned back on the next frame.
+TEST(AnimatorPose, ConstantChannelsAreWrittenAgainOnceSomethingElseSetTheBone) {
+    World world;
+    Rig rig = MakeRig();
+    ClipPtr clip = AnimationClipBuilder("Hold", 1.0f)
+                       .Euler("Spine", 0.0f, {0, 30, 0})
+                       .Euler("Spine", 1.0f, {0, 30, 0})
+                       .Position("Hips", 0.0f, {0, 0, 0})
+                       .Position("Hips", 1.0f, {0, 1, 0})
+                       .Build();
+    rig.model->AddComponent<Animator>(Playing(clip, true));
+    Frames(world, 2);
+    const Quaternion held = rig.spine->localRotation();
+    EXPECT_NEAR(Quaternion::Angle(held, Quaternion::Euler(0, 30, 0)), 0, 0.01);
+    const std::uint64_t stamp = rig.spine->localStamp();
+    Frames(world, 2);
+    EXPECT_EQ(rig.spine->localStamp(), stamp) << "a constant channel is not rewritten";
+
+    rig.spine->SetLocalRotation(Quaternion::identity());
+    Frames(world, 1);
+    EXPECT_EQ(rig.spine->localRotation(), held);
+    rig.hips->SetLocalScale({3, 3, 3});  // a channel the clip does not key stays the game's
+    Frames(world, 1);
+    ExpectNear(rig.hips->localScale(), {3, 3, 3}, "unkeyed scale");
 }

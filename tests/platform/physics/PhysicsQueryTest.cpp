@@ -254,3 +254,30 @@ TEST_F(PhysicsQuery, ShapesFollowDirectionScaleAndRotation) {
     EXPECT_TRUE(Physics::CheckSphere({3.29f, 0, 0}, 0, LayerMask::Layer(kWall)));
     EXPECT_FALSE(Physics::CheckSphere({3.31f, 0, 0}, 0, LayerMask::Layer(kWall)));
 }
+
+// Statics, and triggers standing alone, never count; a body and a trigger riding on one do, as
+// soon as they are moved there, and only while their bounds meet the box.
+TEST_F(PhysicsQuery, BodyRegionQueryFindsOnlyWhatMovesWithABody) {
+    Ground();
+    WallAtXOne();
+    Box("gem", {0, 0.1f, 2}, {0.1f, 0.1f, 0.1f}, kItem, true);
+    Rigidbody* runner = Runner("runner", {-3, 0, 0});
+    Box("sensor", {-3, 0.1f, -2}, {0.1f, 0.1f, 0.1f}, kItem, true)->transform()->SetParent(runner->transform());
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    const struct {
+        const char* what;
+        Vector3 a, b;
+        bool found;
+    } kBoxes[] = {
+        {"the wall and the ground", {0.9f, 0, -1}, {1.2f, 0.5f, 1}, false},
+        {"the gem trigger", {-0.1f, 0, 1.9f}, {0.1f, 0.2f, 2.1f}, false},
+        {"the runner", {-3.1f, 0, -0.1f}, {-2.9f, 0.3f, 0.1f}, true},
+        {"the runner, corners swapped", {-2.9f, 0.3f, 0.1f}, {-3.1f, 0, -0.1f}, true},
+        {"the trigger on the runner", {-3.05f, 0.05f, -2.05f}, {-2.95f, 0.15f, -1.95f}, true},
+        {"beside the runner", {-2, 0, -1}, {-1, 0.5f, 1}, false},
+    };
+    for (const auto& box : kBoxes) EXPECT_EQ(physics.AnyBodyMayMeet(box.a, box.b), box.found) << box.what;
+    runner->transform()->SetPosition({-1.5f, 0, 0});  // no step in between
+    EXPECT_TRUE(physics.AnyBodyMayMeet({-2, 0, -1}, {-1, 0.5f, 1}));
+    EXPECT_FALSE(physics.AnyBodyMayMeet({-3.1f, 0, -0.1f}, {-2.9f, 0.3f, 0.1f}));
+}
