@@ -2,6 +2,7 @@
 
 #include "platform/physics/CollisionRules.h"
 #include "platform/physics/PhysicsSlots.h"
+#include "platform/physics/bullet/CapsuleBoxContacts.h"
 #include "platform/physics/bullet/PhysicsUnits.h"
 #include "platform/physics/bullet/ShapeOverlap.h"
 
@@ -69,13 +70,16 @@ struct RuledDispatcher final : btCollisionDispatcher {
 
 struct BulletWorld::Machinery {
     explicit Machinery(const CollisionRules& rules)
-        : dispatcher(&configuration, rules), world(&dispatcher, &broadphase, &solver, &configuration) {
+        : dispatcher(&configuration, rules),
+          capsuleBoxContacts(configuration, dispatcher),
+          world(&dispatcher, &broadphase, &solver, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Static objects are moved only by the sync, which updates their bounds itself.
         world.setForceUpdateAllAabbs(false);
     }
     btDefaultCollisionConfiguration configuration;
     RuledDispatcher dispatcher;
+    CapsuleBoxContacts capsuleBoxContacts;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
