@@ -29,8 +29,14 @@ void PhysicsWorld::SyncTransforms() {
     const std::uint64_t latest = Transform::latestWorldStamp();
     if (!placementChanged && syncedWorldStamp_ == latest) return;
     syncedWorldStamp_ = latest;
-    for (auto& body : bodies_) SyncBody(*body);
-    for (auto& slot : colliders_) SyncCollider(*slot);
+    // Most of the world stands still between two syncs: an unchanged stamp is skipped here, in
+    // line, rather than in a call per collider.
+    for (auto& body : bodies_) {
+        if (body->syncedStamp != body->transform->worldStamp()) SyncBody(*body);
+    }
+    for (auto& slot : colliders_) {
+        if (slot->syncedStamp != slot->transform->worldStamp()) SyncCollider(*slot);
+    }
     for (auto& body : bodies_) {
         if (body->partsDirty) RebuildParts(*body);
     }

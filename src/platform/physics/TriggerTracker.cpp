@@ -39,26 +39,26 @@ void TriggerTracker::Dispatch() {
         std::unique(current_.begin(), current_.end(), [](const Contact& x, const Contact& y) { return x.SamePair(y); }),
         current_.end());
 
-    // Both lists are sorted: one merge finds what ended, began and lasted.
-    events_.clear();
-    auto p = previous_.begin();
-    auto c = current_.begin();
-    while (p != previous_.end() || c != current_.end()) {
-        if (c == current_.end() || (p != previous_.end() && *p < *c)) {
-            events_.push_back({Kind::Exit, *p++});
-        } else if (p == previous_.end() || *c < *p) {
-            events_.push_back({Kind::Enter, *c++});
+    // Both lists are sorted: one merge finds what ended, began and lasted, each kind in id order.
+    // The events point into the lists, which callbacks cannot reach, so they stay put meanwhile.
+    for (auto& events : events_) events.clear();
+    auto p = previous_.cbegin();
+    auto c = current_.cbegin();
+    while (p != previous_.cend() || c != current_.cend()) {
+        if (c == current_.cend() || (p != previous_.cend() && *p < *c)) {
+            Events(Kind::Exit).push_back(&*p++);
+        } else if (p == previous_.cend() || *c < *p) {
+            Events(Kind::Enter).push_back(&*c++);
         } else {
-            events_.push_back({Kind::Stay, *c++});
+            Events(Kind::Stay).push_back(&*c++);
             ++p;
         }
     }
-    std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.kind < y.kind; });
+    for (const Kind kind : {Kind::Exit, Kind::Enter, Kind::Stay}) {
+        for (const Contact* contact : Events(kind)) Deliver(kind, *contact);
+    }
     std::swap(previous_, current_);
     current_.clear();
-
-    // Callbacks cannot reach this tracker, so the list stays put while they run.
-    for (const Event& e : events_) Deliver(e.kind, e.contact);
 }
 
 void TriggerTracker::Deliver(Kind kind, const Contact& contact) {

@@ -37,16 +37,13 @@ private:
         bool SamePair(const Contact& o) const { return lowId == o.lowId && highId == o.highId; }
     };
     enum class Kind { Exit, Enter, Stay };  // delivery order
-    struct Event {
-        Kind kind;
-        Contact contact;
-    };
 
     static void Deliver(Kind kind, const Contact& contact);
+    std::vector<const Contact*>& Events(Kind kind) { return events_[static_cast<int>(kind)]; }
 
     std::vector<Contact> previous_;
     std::vector<Contact> current_;
-    std::vector<Event> events_;
+    std::vector<const Contact*> events_[3];  // of the step being dispatched, by kind
 };
 
 }  // namespace engine

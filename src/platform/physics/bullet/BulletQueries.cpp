@@ -6,6 +6,7 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/bullet/PhysicsUnits.h"
+#include "platform/physics/bullet/RayEntry.h"
 #include "platform/physics/bullet/ShapeOverlap.h"
 #include "platform/scene/GameObject.h"
 
@@ -35,22 +36,84 @@ bool MayAccept(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
     return std::ranges::any_of(body->parts, [&](const ColliderSlot* part) { return part && filter.Accepts(part->collider); });
 }
 
-struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
-    NearestRay(const btVector3& from, const btVector3& to, const QueryFilter& f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
+Point3 Doubles(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(filter, proxy); }
+// Where the ray enters one of the shapes the world is built of (BulletShapes.cpp); `ray` is in
+// the shape's frame.
+std::optional<RayEntry> EntryInto(const btCollisionShape& shape, const Point3& origin, const Point3& direction,
+                                  double length) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            return RayBoxEntry(origin, direction, length,
+                               Doubles(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
+        case SPHERE_SHAPE_PROXYTYPE:
+            return RaySphereEntry(origin, direction, length, static_cast<const btSphereShape&>(shape).getRadius());
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            return RayCapsuleEntry(origin, direction, length, capsule.getRadius(), capsule.getHalfHeight(),
+                                   capsule.getUpAxis());
+        }
+        default:
+            return std::nullopt;
+    }
+}
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* collider = ActorOf(result.m_collisionObject)->ColliderAt(part);
-        if (!filter.Accepts(collider)) return m_closestHitFraction;  // look on
-        hitCollider = collider;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+// The nearest accepted part along a ray (in Bullet's units), every object the broadphase finds
+// on the ray tested in closed form rather than by Bullet's iterative convex cast.
+struct NearestEntry final : btBroadphaseRayCallback {
+    NearestEntry(const btVector3& from, const btVector3& unitDirection, double rayLength, const QueryFilter& f)
+        : origin(Doubles(from)), direction(Doubles(unitDirection)), length(rayLength), filter(f) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = unitDirection[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unitDirection[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = static_cast<btScalar>(rayLength);
     }
 
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!MayAccept(filter, proxy)) return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape& shape = *object->getCollisionShape();
+        if (!shape.isCompound()) {
+            TryPart(*object, -1, shape, object->getWorldTransform());
+            return true;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            const btTransform at = object->getWorldTransform() * compound.getChildTransform(i);
+            TryPart(*object, i, *compound.getChildShape(i), at);
+        }
+        return true;
+    }
+
+    void TryPart(const btCollisionObject& object, int part, const btCollisionShape& shape, const btTransform& at) {
+        Collider* candidate = ActorOf(&object)->ColliderAt(part);
+        if (!filter.Accepts(candidate)) return;
+        // Into the shape's frame: the inverse rotation is the transpose.
+        const btMatrix3x3& basis = at.getBasis();
+        const Point3 offset{origin[0] - at.getOrigin().x(), origin[1] - at.getOrigin().y(),
+                            origin[2] - at.getOrigin().z()};
+        Point3 localOrigin, localDirection;
+        for (int i = 0; i < 3; ++i) {
+            localOrigin[i] = basis[0][i] * offset[0] + basis[1][i] * offset[1] + basis[2][i] * offset[2];
+            localDirection[i] = basis[0][i] * direction[0] + basis[1][i] * direction[1] + basis[2][i] * direction[2];
+        }
+        const std::optional<RayEntry> entry = EntryInto(shape, localOrigin, localDirection, length);
+        if (!entry || (collider && entry->distance >= distance)) return;
+        collider = candidate;
+        distance = entry->distance;
+        for (int i = 0; i < 3; ++i) {
+            const Point3& n = entry->normal;
+            normal[i] = basis[i][0] * n[0] + basis[i][1] * n[1] + basis[i][2] * n[2];
+        }
+    }
+
+    const Point3 origin, direction;
+    const double length;
     const QueryFilter& filter;
-    Collider* hitCollider = nullptr;
+    Collider* collider = nullptr;  // the nearest so far
+    double distance = 0;
+    Point3 normal{};
 };
 
 // Every object whose bounds meet the probe's, each tested for real overlap part by part.
@@ -88,14 +151,15 @@ bool BulletRaycast(BulletWorld& world, const Vector3& origin, const Vector3& dir
                    const QueryFilter& filter, RaycastHit* hit) {
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * maxDistance);
-    NearestRay ray(from, to, filter);
-    world.dynamics().rayTest(from, to, ray);
-    if (!ray.hasHit() || !ray.hitCollider) return false;
+    NearestEntry ray(from, ToBulletDirection(direction), double(maxDistance) * kLengthScale, filter);
+    world.dynamics().getBroadphase()->rayTest(from, to, ray);
+    if (!ray.collider) return false;
     if (hit) {
-        hit->collider = ray.hitCollider;
-        hit->point = FromBullet(ray.m_hitPointWorld);
-        hit->normal = FromBulletDirection(ray.m_hitNormalWorld.normalized());
-        hit->distance = static_cast<float>(ray.m_closestHitFraction) * maxDistance;
+        hit->collider = ray.collider;
+        hit->distance = static_cast<float>(ray.distance / kLengthScale);
+        hit->point = origin + direction * hit->distance;
+        hit->normal = {static_cast<float>(ray.normal[0]), static_cast<float>(ray.normal[1]),
+                       static_cast<float>(ray.normal[2])};
     }
     return true;
 }
@@ -118,7 +182,20 @@ void BulletOverlap(BulletWorld& world, const ColliderShape& probe, const Pose& s
     btVector3 min, max;
     shape->getAabb(object.getWorldTransform(), min, max);
     OverlapCollector collector(object, filter, found);
-    world.dynamics().getBroadphase()->aabbTest(min, max, collector);
+    // What the broadphase's aabbTest does, both trees in its order, but with a kept traversal
+    // stack where it allocates one per tree and call.
+    struct Leaves final : btDbvt::ICollide {
+        explicit Leaves(OverlapCollector& c) : collector(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            collector.process(static_cast<btBroadphaseProxy*>(leaf->data));
+        }
+        OverlapCollector& collector;
+    } leaves(collector);
+    thread_local btNodeStack stack;
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+    for (const btDbvt& tree : static_cast<btDbvtBroadphase*>(world.dynamics().getBroadphase())->m_sets) {
+        tree.collideTVNoStackAlloc(tree.m_root, bounds, stack, leaves);
+    }
 }
 
 }  // namespace engine
