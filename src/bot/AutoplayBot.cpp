@@ -56,7 +56,7 @@ void AutoplayBot::Update() {
     const float now = engine::Time::time;
     const bool replan = !grid_ || now - plannedAt_ >= kReplanSeconds;
     if (replan) {
-        const NavMap map = ReadNavMap(*manager, *player);
+        const NavMap map = navMapReader_.Read(*manager, *player);
         if (map.playArea.empty()) {
             warn_("autoplay: map {} has no play area (no \"boundMove\" volume); the bot steers straight at its goals",
                   manager->idmap + 1);

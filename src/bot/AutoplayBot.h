@@ -5,6 +5,7 @@
 // chasers and hazards; it bends away from chasers that come close, never steers into a jump that
 // would carry it out of the play area, and detours sideways for a moment when it stops closing in
 // on its goal. It reads the scene and never writes game state.
+#include "bot/BotSceneView.h"
 #include "bot/JoystickFinger.h"
 #include "bot/NavGrid.h"
 #include "bot/StuckWatch.h"
@@ -36,6 +37,7 @@ private:
                                   const Goal& goal, bool busy);
 
     // The last plan: the map as it was then and the path to the goal.
+    NavMapReader navMapReader_;
     std::optional<NavGrid> grid_;
     std::vector<engine::Vector3> path_;
     float plannedAt_ = 0.0f;

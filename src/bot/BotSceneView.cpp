@@ -32,18 +32,16 @@ void ForEachActivePickup(const GameManager& manager, Visit visit) {
 }
 
 // The enabled colliders of the active objects from `object` down, in the order of
-// GetComponentsInChildren, without the lists it makes on the way: the layout is read ten times a
-// second.
-template <typename Visit>
-void ForEachEnabledCollider(const engine::GameObject& object, const Visit& visit) {
+// GetComponentsInChildren.
+void CollectEnabledColliders(const engine::GameObject& object, std::vector<const engine::Collider*>& found) {
     if (!object.activeSelf()) return;
     // The first component is the Transform.
     const std::vector<std::unique_ptr<engine::Component>>& components = object.components();
     for (size_t i = 1; i < components.size(); ++i) {
         const auto* collider = engine::detail::ComponentAs<engine::Collider>(components[i].get());
-        if (collider && !collider->destroyed() && collider->enabled()) visit(*collider);
+        if (collider && !collider->destroyed() && collider->enabled()) found.push_back(collider);
     }
-    for (const engine::Transform* child : object.transform()->children()) ForEachEnabledCollider(*child->gameObject(), visit);
+    for (const engine::Transform* child : object.transform()->children()) CollectEnabledColliders(*child->gameObject(), found);
 }
 
 }  // namespace
@@ -77,23 +75,29 @@ const engine::GameObject* HuntedEnemy(const GameManager& manager) {
     return nullptr;
 }
 
-NavMap ReadNavMap(const GameManager& manager, const PlayerController& player) {
+NavMap NavMapReader::Read(const GameManager& manager, const PlayerController& player) {
     NavMap map;
     const engine::GameObject* level = manager.getMapLevel();
     if (!level) return map;
-    ForEachEnabledCollider(*level, [&](const engine::Collider& collider) {
-        const engine::GameObject& object = *collider.gameObject();
-        if (collider.isTrigger()) {
-            if (object.CompareTag(kPlayAreaTag)) map.playArea.push_back(collider.bounds());
-            if (object.CompareTag(ContactTag::Jump)) map.vaults.push_back(collider.bounds());
-        } else if (collider.attachedRigidbody()) {
-            return;  // something that moves, not the layout
+    if (level != level_ || level->structureStamp() != stamp_) {
+        level_ = level;
+        stamp_ = level->structureStamp();
+        colliders_.clear();
+        CollectEnabledColliders(*level, colliders_);
+    }
+    for (const engine::Collider* collider : colliders_) {
+        const engine::GameObject& object = *collider->gameObject();
+        if (collider->isTrigger()) {
+            if (object.CompareTag(kPlayAreaTag)) map.playArea.push_back(collider->bounds());
+            if (object.CompareTag(ContactTag::Jump)) map.vaults.push_back(collider->bounds());
+        } else if (collider->attachedRigidbody()) {
+            continue;  // something that moves, not the layout
         } else if (player.layerWall.Contains(object.layer())) {
-            map.walls.push_back(collider.bounds());
+            map.walls.push_back(collider->bounds());
         } else if (!player.layerGround.Contains(object.layer())) {
-            map.blockers.push_back(collider.bounds());
+            map.blockers.push_back(collider->bounds());
         }
-    });
+    }
     map.chasers = ChaserPositions(manager);
     ForEachActivePickup(manager, [&](const engine::GameObject& pickup, ItemType type) {
         if (!IsHazard(type)) return;

@@ -5,8 +5,12 @@
 #include "platform/math/Vector.h"
 #include "platform/scene/GameObject.h"
 
+#include <cstdint>
 #include <vector>
 
+namespace engine {
+class Collider;
+}
 class GameManager;
 class PlayerController;
 
@@ -22,5 +26,16 @@ std::vector<engine::Vector3> ChaserPositions(const GameManager& manager);
 // The runner the player hunts in a "Catch" level: objectIsRunner while an enemy holds it, else
 // the first enemy; null when there is none.
 const engine::GameObject* HuntedEnemy(const GameManager& manager);
-// The active map's layout from its colliders, sorted by the player's own layer masks.
-NavMap ReadNavMap(const GameManager& manager, const PlayerController& player);
+// The active map's layout from its colliders, sorted by the player's own layer masks. The layout is
+// read ten times a second and its colliders rarely come or go: which colliders there are is kept
+// while the level's structure stamp stays the same; what they are and where is read afresh every
+// time.
+class NavMapReader {
+public:
+    NavMap Read(const GameManager& manager, const PlayerController& player);
+
+private:
+    const engine::GameObject* level_ = nullptr;
+    std::uint64_t stamp_ = 0;
+    std::vector<const engine::Collider*> colliders_;  // the level's enabled ones, in hierarchy order
+};

@@ -79,12 +79,16 @@ private:
         std::vector<int> top;
     };
     // PathTo's working state, kept between searches so that a search allocates nothing: a cell's
-    // cost, way in and estimate hold only while its stamp is the current search's.
+    // cost, way in and estimate hold only while its stamp is the current search's. A cell's
+    // entries lie together, as the search reads them together.
+    struct SearchNode {
+        unsigned stamp = 0;
+        float cost;
+        float estimate;
+        int previous;
+    };
     struct Search {
-        std::vector<unsigned> stamp;
-        std::vector<float> cost;
-        std::vector<float> estimate;
-        std::vector<int> previous;
+        std::vector<SearchNode> nodes;                // by cell
         std::vector<std::pair<float, int>> open;  // a heap: the cost so far plus the estimate, and the cell
         unsigned current = 0;
     };

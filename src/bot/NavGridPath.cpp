@@ -141,29 +141,26 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
     // A fresh search: every cell's cost is unknown until its stamp says otherwise.
     Search& search = search_;
     const size_t count = cells_.size();
-    if (search.stamp.size() != count || ++search.current == 0) {
-        search.stamp.assign(count, 0);
-        search.cost.resize(count);
-        search.estimate.resize(count);
-        search.previous.resize(count);
+    if (search.nodes.size() != count || ++search.current == 0) {
+        search.nodes.assign(count, SearchNode{});
         search.current = 1;
     }
     const unsigned current = search.current;
     const Vector3 goalCentre = CenterOf(goalIndex);
     const auto costOf = [&](int index) {
-        return search.stamp[static_cast<size_t>(index)] == current ? search.cost[static_cast<size_t>(index)]
-                                                                 : std::numeric_limits<float>::infinity();
+        const SearchNode& node = search.nodes[static_cast<size_t>(index)];
+        return node.stamp == current ? node.cost : std::numeric_limits<float>::infinity();
     };
     // Reached at `spent` by way of `previous`; the estimate is worked out once per search.
     const auto reach = [&](int index, float spent, int previous) {
-        const size_t at = static_cast<size_t>(index);
-        if (search.stamp[at] != current) {
-            search.stamp[at] = current;
-            search.estimate[at] = (CenterOf(index) - goalCentre).magnitude() * fewestSecondsPerMetre_;
+        SearchNode& node = search.nodes[static_cast<size_t>(index)];
+        if (node.stamp != current) {
+            node.stamp = current;
+            node.estimate = (CenterOf(index) - goalCentre).magnitude() * fewestSecondsPerMetre_;
         }
-        search.cost[at] = spent;
-        search.previous[at] = previous;
-        search.open.push_back({spent + search.estimate[at], index});
+        node.cost = spent;
+        node.previous = previous;
+        search.open.push_back({spent + node.estimate, index});
         std::push_heap(search.open.begin(), search.open.end(), std::greater<>{});
     };
     search.open.clear();
@@ -175,8 +172,9 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         std::pop_heap(search.open.begin(), search.open.end(), std::greater<>{});
         const auto [ranked, index] = search.open.back();
         search.open.pop_back();
-        const float spent = search.cost[static_cast<size_t>(index)];
-        if (ranked > spent + search.estimate[static_cast<size_t>(index)]) continue;  // reached more cheaply since
+        const SearchNode& node = search.nodes[static_cast<size_t>(index)];
+        const float spent = node.cost;
+        if (ranked > spent + node.estimate) continue;  // reached more cheaply since
         const float distance = (CenterOf(index) - goal).magnitude();
         if (distance < bestDistance) {
             best = index;
@@ -187,13 +185,15 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         const std::vector<int>& first = onTheGround ? stepIndex_.ground : stepIndex_.top;
         for (int s = first[static_cast<size_t>(index)]; s < first[static_cast<size_t>(index) + 1]; ++s) {
             const Step& step = steps_[static_cast<size_t>(s)];
-            const float reached = spent + CostOf(step) + At(step.to).penalty;
+            // Most steps fly over nothing, and cost what they were built with.
+            const float stepCost = step.flightBegin == step.flightEnd ? step.cost : CostOf(step);
+            const float reached = spent + stepCost + At(step.to).penalty;
             if (reached < costOf(step.to)) reach(step.to, reached, index);
         }
     }
 
     std::vector<Vector3> path;
-    for (int index = best; index != start; index = search.previous[static_cast<size_t>(index)]) {
+    for (int index = best; index != start; index = search.nodes[static_cast<size_t>(index)].previous) {
         path.push_back(CenterOf(index));
     }
     std::ranges::reverse(path);

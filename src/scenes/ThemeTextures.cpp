@@ -25,14 +25,15 @@ engine::TexturePtr BrickTexture(const Theme& theme) {
     auto texture = std::make_shared<engine::Texture>();
     texture->name = theme.name;
     texture->width = texture->height = kSize;
-    texture->rgba.resize(kSize * kSize * 4);
+    std::vector<std::uint8_t>& rgba = texture->EditPixels();
+    rgba.resize(kSize * kSize * 4);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const int row = y / 8;
             const int shifted = x + (row % 2) * 8;
             const bool mortar = y % 8 == 0 || shifted % 16 == 0;
             const engine::Color c = mortar ? theme.mortar : theme.brick;
-            std::uint8_t* p = &texture->rgba[static_cast<size_t>((y * kSize + x) * 4)];
+            std::uint8_t* p = &rgba[static_cast<size_t>((y * kSize + x) * 4)];
             p[0] = Byte(c.r);
             p[1] = Byte(c.g);
             p[2] = Byte(c.b);

@@ -15,13 +15,14 @@ TexturePtr MakeParticleDot() {
     auto texture = std::make_shared<Texture>();
     texture->name = "particle_dot";
     texture->width = texture->height = kSize;
-    texture->rgba.resize(kSize * kSize * 4);
+    std::vector<std::uint8_t>& rgba = texture->EditPixels();
+    rgba.resize(kSize * kSize * 4);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
             const float alpha = Mathf::Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
-            std::uint8_t* p = &texture->rgba[static_cast<size_t>((y * kSize + x) * 4)];
+            std::uint8_t* p = &rgba[static_cast<size_t>((y * kSize + x) * 4)];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(std::sqrt(alpha) * 255.0f);
         }

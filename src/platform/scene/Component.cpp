@@ -14,6 +14,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->act
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    gameObject_->StructureChanged();
     gameObject_->RefreshActivation();
 }
 

@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 std::uint64_t g_activityEpoch = 1;
+std::uint64_t g_latestStructureStamp = 0;
 }  // namespace
 
 namespace detail {
@@ -15,7 +16,8 @@ CloneScope*& CloneScope::Current() {
 }
 }  // namespace detail
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), structureStamp_(++g_latestStructureStamp) {}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Current().NewObject(std::move(name), parent, false);
@@ -26,6 +28,15 @@ GameObject* GameObject::CreateTemplate(std::string name) {
 }
 
 void GameObject::ActivityChanged() { ++g_activityEpoch; }
+
+void GameObject::StructureChanged() {
+    const std::uint64_t stamp = ++g_latestStructureStamp;
+    for (GameObject* object = this; object;) {
+        object->structureStamp_ = stamp;
+        const Transform* parent = object->transform_ ? object->transform_->parent() : nullptr;
+        object = parent ? parent->gameObject() : nullptr;
+    }
+}
 
 bool GameObject::activeInHierarchy() const {
     if (activityEpoch_ != g_activityEpoch) {
@@ -43,6 +54,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     ActivityChanged();
+    StructureChanged();
     RefreshActivation();
 }
 
@@ -52,6 +64,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    StructureChanged();
     world_.OnComponentAttached(c);
     return c;
 }

@@ -51,6 +51,10 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool isTemplate() const { return isTemplate_; }
+    // Changes whenever what lies from this object down may have: an active flag, a parent or a
+    // sibling order, or a component added, enabled, disabled or destroyed, here or below. A reader
+    // of a hierarchy's components keeps what it found while the stamp stays the same.
+    std::uint64_t structureStamp() const { return structureStamp_; }
 
     Transform* transform() const { return transform_; }
 
@@ -109,6 +113,7 @@ public:
     void RefreshActivation();
 
 private:
+    friend class Component;
     friend class Transform;
     friend class World;
     friend void DontDestroyOnLoad(GameObject* object);
@@ -117,6 +122,8 @@ private:
     // Call when an active or template flag or a parent changes: every kept activeInHierarchy
     // is stale then. Such changes are rare next to the reads.
     static void ActivityChanged();
+    // Gives this object and its ancestors a new structure stamp.
+    void StructureChanged();
 
     Component* Attach(std::unique_ptr<Component> component);
     // The first component is always the Transform: a lookup of a type it cannot be starts after it.
@@ -138,6 +145,7 @@ private:
     bool activeSelf_ = true;
     bool isTemplate_ = false;
     bool destroyPending_ = false;
+    std::uint64_t structureStamp_;  // unique across objects, so a reused address reads as changed
     bool surviveLoads_ = false;
     mutable bool activeInHierarchy_ = false;
     mutable std::uint64_t activityEpoch_ = 0;  // the epoch activeInHierarchy_ holds for; 0: none

@@ -114,6 +114,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->gameObject()->StructureChanged();
     parent_ = nullptr;
     ++g_latestHierarchyStamp;
     GameObject::ActivityChanged();
@@ -130,6 +131,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    if (gameObject()) gameObject()->StructureChanged();
     ++g_latestHierarchyStamp;
     GameObject::ActivityChanged();
     MarkMoved();
@@ -160,6 +162,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    parent_->gameObject()->StructureChanged();
 }
 
 Transform* Transform::root() {

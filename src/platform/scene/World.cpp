@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -141,16 +142,18 @@ void World::EndBatch() {
 void World::FlushBatch() {
     auto batch = std::move(batchedObjects_);
     batchedObjects_.clear();
-    // Parents before children: each root's refresh walks its hierarchy.
+    // Parents before children: each root's refresh walks its hierarchy. A scene build batches
+    // thousands of objects, hence the set. Nothing is freed before the frame ends, so the batch's
+    // objects stay as they are while it is refreshed.
+    std::unordered_set<const GameObject*> inBatch;
+    for (const auto& ref : batch) {
+        if (ref) inBatch.insert(ref.get());
+    }
     for (auto& ref : batch) {
         GameObject* object = ref.get();
         if (!object) continue;
-        if (object->transform_->parent()) {
-            bool parentInBatch = std::any_of(batch.begin(), batch.end(), [&](const Ref<GameObject>& other) {
-                return other.get() == object->transform_->parent()->gameObject();
-            });
-            if (parentInBatch) continue;
-        }
+        const Transform* parent = object->transform_->parent();
+        if (parent && inBatch.contains(parent->gameObject())) continue;
         RefreshHierarchy(object);
     }
 }
@@ -218,7 +221,7 @@ void World::ForEachStartedBehaviour(Call call) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyed_) call(c);
+        if (c->started_ && c->enableCalled_ && !c->destroyed_) call(c);
     }
 }
 
@@ -264,7 +267,7 @@ void World::SetApplicationPaused(bool paused) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->enableCalled_ && !c->destroyed_) c->OnApplicationPause(paused);
+        if (c->enableCalled_ && !c->destroyed_) c->OnApplicationPause(paused);
     }
 }
 
@@ -422,14 +425,6 @@ void World::RequestDestroy(Component* component) {
     if (component) componentDestroyQueue_.emplace_back(component);
 }
 
-void World::Unregister(Component* c) {
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
-    if (it != behaviours_.end()) {
-        *it = nullptr;
-        registryDirty_ = true;
-    }
-}
-
 void World::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
     if (c->enableCalled_) {
@@ -438,8 +433,10 @@ void World::DestroyComponentNow(Component* c) {
     }
     if (c->awakened_) c->OnDestroy();
     c->destroyed_ = true;
+    c->gameObject_->StructureChanged();
     StopRoutinesOf(c);
-    Unregister(c);
+    // The passes skip it from now on; the registry drops it at the next compaction, before it is freed.
+    registryDirty_ = true;
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -462,7 +459,7 @@ void World::DestroyAllExceptSurvivors() {
 void World::CompactRegistries() {
     if (!registryDirty_) return;
     registryDirty_ = false;
-    std::erase(behaviours_, nullptr);
+    std::erase_if(behaviours_, [](const Component* c) { return c->destroyed_; });
     // Components of a destroyed object are freed with it; removed components are freed here.
     for (auto& o : objects_) {
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });

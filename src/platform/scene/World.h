@@ -133,7 +133,6 @@ private:
     void EndOfFrame();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
-    void Unregister(Component* component);
     void CompactRegistries();
     void FlushBatch();
     friend class SceneManager;
@@ -141,7 +140,7 @@ private:
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;  // by SystemIndex
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;       // awakened, in order of first activation
+    std::vector<Component*> behaviours_;  // awakened, in order of first activation; the destroyed until compaction
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

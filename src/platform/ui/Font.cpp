@@ -24,8 +24,9 @@ Font::Font(BakedFont baked, const std::string& name) : baked_(std::move(baked)),
     atlas_->name = "font:" + name;
     atlas_->width = baked_.atlasWidth;
     atlas_->height = baked_.atlasHeight;
-    atlas_->rgba.resize(baked_.coverage.size() * 4, 255);
-    for (size_t i = 0; i < baked_.coverage.size(); ++i) atlas_->rgba[i * 4 + 3] = baked_.coverage[i];
+    std::vector<std::uint8_t>& rgba = atlas_->EditPixels();
+    rgba.resize(baked_.coverage.size() * 4, 255);
+    for (size_t i = 0; i < baked_.coverage.size(); ++i) rgba[i * 4 + 3] = baked_.coverage[i];
     baked_.coverage.clear();
     baked_.coverage.shrink_to_fit();
 }

@@ -19,27 +19,29 @@ IconPainter& IconPainter::Fill(IconShape shape, Color color) {
 }
 
 TexturePtr IconPainter::Render(std::string name) const {
-    auto texture = std::make_shared<Texture>();
-    texture->name = std::move(name);
-    texture->width = texture->height = size_;
-    texture->rgba.resize(static_cast<size_t>(size_) * static_cast<size_t>(size_) * 4);
-    const float step = 2.0f / static_cast<float>(size_ * kSamplesPerAxis);
+    // The layers are copied: the painter may be changed or gone by the time the pixels are asked for.
+    return Texture::Painted(std::move(name), size_, size_, [size = size_, layers = layers_] { return Paint(size, layers); });
+}
+
+std::vector<std::uint8_t> IconPainter::Paint(int size, const std::vector<Layer>& layers) {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
+    const float step = 2.0f / static_cast<float>(size * kSamplesPerAxis);
     const float sampleWeight = 1.0f / (kSamplesPerAxis * kSamplesPerAxis);
-    for (int row = 0; row < size_; ++row) {
-        for (int column = 0; column < size_; ++column) {
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
             // Premultiplied sum of the topmost layer at each sample.
             Color sum = Color::clear();
             for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
                 for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
                     const Vector2 p{-1.0f + (static_cast<float>(column * kSamplesPerAxis + sx) + 0.5f) * step,
                                     1.0f - (static_cast<float>(row * kSamplesPerAxis + sy) + 0.5f) * step};
-                    const auto top = std::find_if(layers_.rbegin(), layers_.rend(), [&](const Layer& l) { return l.shape(p); });
-                    if (top == layers_.rend()) continue;
+                    const auto top = std::find_if(layers.rbegin(), layers.rend(), [&](const Layer& l) { return l.shape(p); });
+                    if (top == layers.rend()) continue;
                     const Color& c = top->color;
                     sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
                 }
             }
-            std::uint8_t* out = &texture->rgba[(static_cast<size_t>(row) * static_cast<size_t>(size_) + static_cast<size_t>(column)) * 4];
+            std::uint8_t* out = &rgba[(static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(column)) * 4];
             const float alpha = sum.a * sampleWeight;
             const float unpremultiply = sum.a > 0 ? 1.0f / sum.a : 0.0f;
             out[0] = ToByte(sum.r * unpremultiply);
@@ -48,7 +50,7 @@ TexturePtr IconPainter::Render(std::string name) const {
             out[3] = ToByte(alpha);
         }
     }
-    return texture;
+    return rgba;
 }
 
 namespace IconShapes {

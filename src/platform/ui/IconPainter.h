@@ -4,6 +4,7 @@
 #include "platform/math/Vector.h"
 #include "platform/render/Texture.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ public:
 
     // Later layers paint over earlier ones.
     IconPainter& Fill(IconShape shape, Color color);
+    // The pixels are painted when first asked for (see Texture).
     TexturePtr Render(std::string name) const;
 
 private:
@@ -25,6 +27,8 @@ private:
         IconShape shape;
         Color color;
     };
+    static std::vector<std::uint8_t> Paint(int size, const std::vector<Layer>& layers);
+
     int size_;
     std::vector<Layer> layers_;
 };

@@ -31,10 +31,10 @@ CostumeArt MakeCostumeArt(int costumeId, std::string_view name) {
     art.mesh = AssembleFigure(label, design.pieces);
     art.material = PaletteMaterial(label, Repainted(BasePalette(), design.paints));
 
-    std::vector<PortraitLayer> layers{{art.mesh.get(), art.material->mainTexture.get()}};
+    std::vector<PortraitLayer> layers{{art.mesh, art.material->mainTexture}};
     // The base cells are the same in every costume palette, so one palette paints both meshes.
-    if (WearsBaseBody(id)) layers.push_back({BaseBodyMesh().get(), art.material->mainTexture.get()});
-    Portraits pictures = PaintPortraits(label, layers, kCostumeIconSize);
+    if (WearsBaseBody(id)) layers.push_back({BaseBodyMesh(), art.material->mainTexture});
+    Portraits pictures = PaintPortraits(label, std::move(layers), kCostumeIconSize);
     art.icon = std::move(pictures.painted);
     art.lockedIcon = std::move(pictures.silhouette);
     return art;

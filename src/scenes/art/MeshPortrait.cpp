@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace Art {
@@ -161,38 +162,57 @@ Picture Outlined(const Picture& figure, int size) {
     return out;
 }
 
-engine::TexturePtr ToTexture(std::string name, const Picture& picture, int size) {
-    auto texture = std::make_shared<engine::Texture>();
-    texture->name = std::move(name);
-    texture->width = texture->height = size;
-    texture->rgba.reserve(picture.size() * 4);
+std::vector<std::uint8_t> ToBytes(const Picture& picture) {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(picture.size() * 4);
     for (const Color& c : picture) {
         for (float channel : {c.r, c.g, c.b, c.a}) {
-            texture->rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
+            rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
         }
     }
-    return texture;
+    return rgba;
 }
 
-engine::TexturePtr Finish(std::string name, const Canvas& canvas, int size) {
-    return ToTexture(std::move(name), Outlined(Downsample(canvas, size), size), size);
-}
+std::vector<std::uint8_t> Finish(const Canvas& canvas, int size) { return ToBytes(Outlined(Downsample(canvas, size), size)); }
+
+// Both pictures come from one drawing, made when either is first asked for.
+struct PortraitJob {
+    std::vector<PortraitLayer> layers;
+    int size;
+    std::vector<std::uint8_t> painted, silhouette;
+    bool done = false;
+
+    void PaintBoth() {
+        if (done) return;
+        done = true;
+        const engine::Quaternion toViewer = engine::Quaternion::Inverse(engine::Quaternion::Euler(kViewEuler));
+        Canvas canvas(size * kSupersample);
+        const Fit fit = FitTo(layers, toViewer, canvas.size);
+        for (const PortraitLayer& layer : layers) {
+            if (layer.mesh) Draw(canvas, layer, toViewer, fit);
+        }
+        painted = Finish(canvas, size);
+        for (Color& c : canvas.colour) {
+            if (c.a > 0) c = kShadow;
+        }
+        silhouette = Finish(canvas, size);
+        layers.clear();
+    }
+};
 
 }  // namespace
 
-Portraits PaintPortraits(const std::string& name, std::span<const PortraitLayer> layers, int size) {
-    const engine::Quaternion toViewer = engine::Quaternion::Inverse(engine::Quaternion::Euler(kViewEuler));
-    Canvas canvas(size * kSupersample);
-    const Fit fit = FitTo(layers, toViewer, canvas.size);
-    for (const PortraitLayer& layer : layers) {
-        if (layer.mesh) Draw(canvas, layer, toViewer, fit);
-    }
+Portraits PaintPortraits(const std::string& name, std::vector<PortraitLayer> layers, int size) {
+    auto job = std::make_shared<PortraitJob>(PortraitJob{std::move(layers), size, {}, {}});
     Portraits pictures;
-    pictures.painted = Finish(name, canvas, size);
-    for (Color& c : canvas.colour) {
-        if (c.a > 0) c = kShadow;
-    }
-    pictures.silhouette = Finish(name + "_locked", canvas, size);
+    pictures.painted = engine::Texture::Painted(name, size, size, [job] {
+        job->PaintBoth();
+        return std::move(job->painted);
+    });
+    pictures.silhouette = engine::Texture::Painted(name + "_locked", size, size, [job] {
+        job->PaintBoth();
+        return std::move(job->silhouette);
+    });
     return pictures;
 }
 

@@ -5,14 +5,14 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
-#include <span>
 #include <string>
+#include <vector>
 
 namespace Art {
 
 struct PortraitLayer {
-    const engine::Mesh* mesh;
-    const engine::Texture* palette;  // sampled at each face's texture coordinates
+    engine::MeshPtr mesh;
+    engine::TexturePtr palette;  // sampled at each face's texture coordinates
 };
 
 struct Portraits {
@@ -21,7 +21,8 @@ struct Portraits {
 };
 
 // The layers in their rest pose, fitted into a `size` square; the textures are named `name`
-// and `name` + "_locked".
-Portraits PaintPortraits(const std::string& name, std::span<const PortraitLayer> layers, int size);
+// and `name` + "_locked". They are painted when either is first asked for its pixels, so the
+// layers are held until then and must not change.
+Portraits PaintPortraits(const std::string& name, std::vector<PortraitLayer> layers, int size);
 
 }  // namespace Art

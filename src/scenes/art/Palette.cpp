@@ -49,7 +49,8 @@ engine::TexturePtr PaletteTexture(std::string name, const PaletteColours& colour
     texture->name = std::move(name);
     texture->width = kTextureSize;
     texture->height = kTextureSize;
-    texture->rgba.assign(static_cast<size_t>(kTextureSize * kTextureSize * 4), 255);
+    std::vector<std::uint8_t>& rgba = texture->EditPixels();
+    rgba.assign(static_cast<size_t>(kTextureSize * kTextureSize * 4), 255);
     for (size_t p = 0; p < kPaintCount; ++p) {
         const auto paint = static_cast<Paint>(p);
         const engine::Color& c = colours[p];
@@ -57,7 +58,7 @@ engine::TexturePtr PaletteTexture(std::string name, const PaletteColours& colour
             for (int x = 0; x < kCellPixels; ++x) {
                 const int px = CellColumn(paint) * kCellPixels + x;
                 const int py = CellRow(paint) * kCellPixels + y;
-                std::uint8_t* texel = &texture->rgba[static_cast<size_t>((py * kTextureSize + px) * 4)];
+                std::uint8_t* texel = &rgba[static_cast<size_t>((py * kTextureSize + px) * 4)];
                 texel[0] = Byte(c.r);
                 texel[1] = Byte(c.g);
                 texel[2] = Byte(c.b);
@@ -69,13 +70,13 @@ engine::TexturePtr PaletteTexture(std::string name, const PaletteColours& colour
 }
 
 engine::Color SampleTexel(const engine::Texture& texture, engine::Vector2 uv) {
-    if (texture.width <= 0 || texture.height <= 0 ||
-        texture.rgba.size() < static_cast<size_t>(texture.width * texture.height * 4)) {
+    const std::vector<std::uint8_t>& rgba = texture.Pixels();
+    if (texture.width <= 0 || texture.height <= 0 || rgba.size() < static_cast<size_t>(texture.width * texture.height * 4)) {
         return kUnpainted;
     }
     const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(texture.width)), 0, texture.width - 1);
     const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(texture.height)), 0, texture.height - 1);
-    const std::uint8_t* texel = &texture.rgba[static_cast<size_t>((y * texture.width + x) * 4)];
+    const std::uint8_t* texel = &rgba[static_cast<size_t>((y * texture.width + x) * 4)];
     return {texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f};
 }
 

@@ -110,7 +110,7 @@ TEST_F(RenderPixels, TransparencyBlendsOverTheSceneAndTheUiCoversBoth) {
     pane->transform()->SetEulerAngles({-60, 0, 0});  // stood up, facing the camera
     auto blue = std::make_shared<Texture>();
     blue->width = blue->height = 1;
-    blue->rgba = {0, 0, 255, 255};
+    blue->EditPixels() = {0, 0, 255, 255};
     UiDrawList ui;
     UiQuad yellowSquare;
     yellowSquare.max = {16, 16};
@@ -135,8 +135,8 @@ TEST_F(RenderPixels, TransparencyBlendsOverTheSceneAndTheUiCoversBoth) {
 TEST_F(RenderPixels, ChangedMeshesAndTexturesAreUploadedAgainAndBadOnesAreSkipped) {
     auto texture = std::make_shared<Texture>();
     texture->width = texture->height = 2;
-    texture->rgba.assign(16, 0);
-    for (int i = 0; i < 4; ++i) texture->rgba[static_cast<size_t>(i * 4 + 2)] = texture->rgba[static_cast<size_t>(i * 4 + 3)] = 255;
+    texture->EditPixels().assign(16, 0);
+    for (int i = 0; i < 4; ++i) texture->EditPixels()[static_cast<size_t>(i * 4 + 2)] = texture->EditPixels()[static_cast<size_t>(i * 4 + 3)] = 255;
     MaterialPtr material = Solid({1, 1, 1});
     material->mainTexture = texture;
     MeshPtr box = BoxMesh({1, 1, 1});
@@ -145,8 +145,8 @@ TEST_F(RenderPixels, ChangedMeshesAndTexturesAreUploadedAgainAndBadOnesAreSkippe
     EXPECT_GT(At({0, 1, 0}).b, 100);
 
     for (int i = 0; i < 4; ++i) {
-        texture->rgba[static_cast<size_t>(i * 4 + 1)] = 255;
-        texture->rgba[static_cast<size_t>(i * 4 + 2)] = 0;
+        texture->EditPixels()[static_cast<size_t>(i * 4 + 1)] = 255;
+        texture->EditPixels()[static_cast<size_t>(i * 4 + 2)] = 0;
     }
     ++texture->version;
     Draw();

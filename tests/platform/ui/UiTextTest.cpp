@@ -46,7 +46,7 @@ TEST(UiText, DefaultFontIsBaked) {
     ASSERT_NE(Font::Default(), nullptr);
     const TexturePtr& atlas = Font::Default()->atlas();
     EXPECT_GT(atlas->width, 0);
-    EXPECT_EQ(atlas->rgba.size(), static_cast<size_t>(atlas->width * atlas->height * 4));
+    EXPECT_EQ(atlas->Pixels().size(), static_cast<size_t>(atlas->width * atlas->height * 4));
 }
 
 TEST(UiText, AlignmentPlacesTheBlockInTheRectangle) {

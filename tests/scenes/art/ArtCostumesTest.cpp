@@ -18,12 +18,12 @@ namespace {
 
 std::vector<std::uint8_t> Alpha(const engine::Texture& picture) {
     std::vector<std::uint8_t> alpha;
-    for (size_t i = 3; i < picture.rgba.size(); i += 4) alpha.push_back(picture.rgba[i]);
+    for (size_t i = 3; i < picture.Pixels().size(); i += 4) alpha.push_back(picture.Pixels()[i]);
     return alpha;
 }
 
 std::uint8_t AlphaAt(const engine::Texture& picture, int x, int y) {
-    return picture.rgba[static_cast<size_t>((y * picture.width + x) * 4 + 3)];
+    return picture.Pixels()[static_cast<size_t>((y * picture.width + x) * 4 + 3)];
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ TEST(ArtCostumes, EveryCostumeHasItsOwnSkinnedMeshPaletteAndPictures) {
     const DataCharacterPtr catalogue = BuildCostumeCatalogue();
     ASSERT_EQ(catalogue->characters.size(), static_cast<size_t>(Art::kCostumeCount));
     std::set<std::string> meshNames;
-    std::set<std::vector<std::uint8_t>> palettes{Art::EnemyLook().costumeMaterial->mainTexture->rgba};
+    std::set<std::vector<std::uint8_t>> palettes{Art::EnemyLook().costumeMaterial->mainTexture->Pixels()};
     for (const Character& costume : catalogue->characters) {
         SCOPED_TRACE(costume.Name_Character);
         const engine::Mesh& mesh = *costume.mesh_skin;
@@ -41,7 +41,7 @@ TEST(ArtCostumes, EveryCostumeHasItsOwnSkinnedMeshPaletteAndPictures) {
         EXPECT_EQ(mesh.bindposes.size(), Art::kBoneCount);
         meshNames.insert(mesh.name);
         ASSERT_TRUE(costume.material->mainTexture);
-        palettes.insert(costume.material->mainTexture->rgba);
+        palettes.insert(costume.material->mainTexture->Pixels());
 
         for (const engine::TexturePtr& picture : {costume.spIcon, costume.spLock}) {
             ASSERT_TRUE(picture);
@@ -50,7 +50,7 @@ TEST(ArtCostumes, EveryCostumeHasItsOwnSkinnedMeshPaletteAndPictures) {
             EXPECT_EQ(AlphaAt(*picture, picture->width / 2, picture->height / 2), 255) << "the figure in the middle";
         }
         EXPECT_EQ(Alpha(*costume.spIcon), Alpha(*costume.spLock)) << "the locked picture is the same shape";
-        EXPECT_NE(costume.spIcon->rgba, costume.spLock->rgba);
+        EXPECT_NE(costume.spIcon->Pixels(), costume.spLock->Pixels());
     }
     EXPECT_EQ(meshNames.size(), catalogue->characters.size());
     EXPECT_EQ(palettes.size(), catalogue->characters.size() + 1) << "and the enemy looks like none of them";
@@ -98,5 +98,5 @@ TEST(ArtCostumes, AnUnknownIdIsLoggedAndDressedAsTheFirstCostume) {
     engine::Log::Capture log;
     const Art::CostumeArt stray = Art::MakeCostumeArt(42, "Stray");
     EXPECT_TRUE(log.Contains("42"));
-    EXPECT_EQ(stray.material->mainTexture->rgba, Art::MakeCostumeArt(0, "Runner").material->mainTexture->rgba);
+    EXPECT_EQ(stray.material->mainTexture->Pixels(), Art::MakeCostumeArt(0, "Runner").material->mainTexture->Pixels());
 }

@@ -78,12 +78,12 @@ struct SceneArt {
     // The pixels a previous scene could have painted over.
     std::vector<std::vector<std::uint8_t>> Pixels() const {
         std::vector<std::vector<std::uint8_t>> pixels;
-        for (const engine::TexturePtr& theme : themes) pixels.push_back(theme->rgba);
+        for (const engine::TexturePtr& theme : themes) pixels.push_back(theme->Pixels());
         for (const Character& costume : costumes->characters) {
-            pixels.push_back(costume.material->mainTexture->rgba);
-            pixels.push_back(costume.spIcon->rgba);
+            pixels.push_back(costume.material->mainTexture->Pixels());
+            pixels.push_back(costume.spIcon->Pixels());
         }
-        pixels.push_back(playerBodyMaterial->mainTexture->rgba);
+        pixels.push_back(playerBodyMaterial->mainTexture->Pixels());
         return pixels;
     }
 };

@@ -8,7 +8,7 @@
 using namespace engine;
 
 namespace {
-float Alpha(const Texture& t, int x, int y) { return t.rgba[static_cast<size_t>((y * t.width + x) * 4 + 3)] / 255.0f; }
+float Alpha(const Texture& t, int x, int y) { return t.Pixels()[static_cast<size_t>((y * t.width + x) * 4 + 3)] / 255.0f; }
 
 float Coverage(const Texture& t) {
     float sum = 0;
@@ -21,10 +21,10 @@ float Coverage(const Texture& t) {
 // Share of pixels that clearly differ in coverage or, premultiplied, in colour.
 float Difference(const Texture& a, const Texture& b) {
     int differing = 0;
-    for (size_t i = 0; i < a.rgba.size(); i += 4) {
-        const float alphaA = a.rgba[i + 3] / 255.0f, alphaB = b.rgba[i + 3] / 255.0f;
+    for (size_t i = 0; i < a.Pixels().size(); i += 4) {
+        const float alphaA = a.Pixels()[i + 3] / 255.0f, alphaB = b.Pixels()[i + 3] / 255.0f;
         bool differs = std::fabs(alphaA - alphaB) > 0.5f;
-        for (size_t c = 0; c < 3; ++c) differs = differs || std::fabs(a.rgba[i + c] * alphaA - b.rgba[i + c] * alphaB) > 80;
+        for (size_t c = 0; c < 3; ++c) differs = differs || std::fabs(a.Pixels()[i + c] * alphaA - b.Pixels()[i + c] * alphaB) > 80;
         differing += differs ? 1 : 0;
     }
     return static_cast<float>(differing) / static_cast<float>(a.width * a.height);
@@ -40,7 +40,7 @@ TEST(UiIcons, EveryIconIsADistinctShapeOnClearGround) {
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon, UiIcons::Get(name));  // cached
         ASSERT_EQ(icon->width, UiIcons::kIconSize);
-        ASSERT_EQ(icon->rgba.size(), static_cast<size_t>(icon->width * icon->height * 4));
+        ASSERT_EQ(icon->Pixels().size(), static_cast<size_t>(icon->width * icon->height * 4));
         EXPECT_EQ(Alpha(*icon, 0, 0), 0);
         EXPECT_EQ(Alpha(*icon, icon->width - 1, icon->height - 1), 0);
         const float coverage = Coverage(*icon);

@@ -73,12 +73,13 @@ void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     if (entry.id) glDeleteTextures(1, &entry.id);
     entry.id = 0;
     const auto expected = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4;
-    if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected) {
+    const std::vector<std::uint8_t>& rgba = texture.Pixels();
+    if (texture.width <= 0 || texture.height <= 0 || rgba.size() != expected) {
         warn_("render: texture \"{}\" is {}x{} with {} bytes of pixels; drawn as white", texture.name, texture.width,
-              texture.height, texture.rgba.size());
+              texture.height, rgba.size());
         return;
     }
-    entry.id = MakeTexture(texture.width, texture.height, texture.rgba.data());
+    entry.id = MakeTexture(texture.width, texture.height, rgba.data());
 }
 
 }  // namespace engine
