@@ -8,9 +8,19 @@ namespace {
 constexpr std::string_view kBoundTag = "boundMove";
 }  // namespace
 
-IBoundedPlayer* TriggerLockMove::Player() const { return dynamic_cast<IBoundedPlayer*>(playerController.get()); }
+template <typename Interface>
+Interface* TriggerLockMove::KeptCast<Interface>::For(const engine::Ref<engine::Component>& runner) {
+    // A destroyed runner empties `of`, so a new one at the same address is cast afresh.
+    if (!of || of.get() != runner.get()) {
+        of = runner;
+        as = dynamic_cast<Interface*>(runner.get());
+    }
+    return as;
+}
 
-IBoundedEnemy* TriggerLockMove::BoundedEnemy() const { return dynamic_cast<IBoundedEnemy*>(enemy.get()); }
+IBoundedPlayer* TriggerLockMove::Player() const { return player_.For(playerController); }
+
+IBoundedEnemy* TriggerLockMove::BoundedEnemy() const { return enemy_.For(enemy); }
 
 void TriggerLockMove::Start() {
     if (!Player() && !BoundedEnemy()) {

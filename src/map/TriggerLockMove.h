@@ -31,6 +31,22 @@ public:
     void OnTriggerExit(engine::Collider* other) override;
 
 private:
+    // The runner's interface, cast once per runner rather than on every contact. A copy starts
+    // empty: a clone's handles point at the clone's runner, not at the one cast here.
+    template <typename Interface>
+    struct KeptCast {
+        engine::Ref<engine::Component> of;
+        Interface* as = nullptr;
+        KeptCast() = default;
+        KeptCast(const KeptCast&) {}
+        KeptCast& operator=(const KeptCast&) { return *this = KeptCast(); }
+        KeptCast& operator=(KeptCast&&) = default;
+        Interface* For(const engine::Ref<engine::Component>& runner);
+    };
+
     IBoundedPlayer* Player() const;
     IBoundedEnemy* BoundedEnemy() const;
+
+    mutable KeptCast<IBoundedPlayer> player_;
+    mutable KeptCast<IBoundedEnemy> enemy_;
 };

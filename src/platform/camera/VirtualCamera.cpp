@@ -9,11 +9,17 @@
 
 namespace engine {
 
+template <typename Stage>
+const Stage* VirtualCamera::StageOf(Ref<Stage>& kept) const {
+    if (!kept || kept->destroyed()) kept = GetComponent<Stage>();
+    return kept.get();
+}
+
 void VirtualCamera::LateUpdate() {
     Camera* camera = Camera::main();
     if (!camera || !follow) return;
-    const auto* body = GetComponent<VirtualCameraBody>();
-    const auto* aim = GetComponent<VirtualCameraAim>();
+    const VirtualCameraBody* body = StageOf(body_);
+    const VirtualCameraAim* aim = StageOf(aim_);
 
     camera->fieldOfView = fieldOfView;
     Transform& eye = *camera->transform();

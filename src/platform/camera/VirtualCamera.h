@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class VirtualCameraBody;
+class VirtualCameraAim;
+
 class VirtualCamera : public Cloneable<VirtualCamera> {
 public:
     Ref<Transform> follow;      // the target both stages work on
@@ -17,7 +20,14 @@ public:
     void LateUpdate() override;
 
 private:
+    // The first live stage of its kind on the rig: kept between frames, looked up again only
+    // while missing or once destroyed (stages added later come after it, so it stays the first).
+    template <typename Stage>
+    const Stage* StageOf(Ref<Stage>& kept) const;
+
     bool framed_ = false;  // the first placement centres the target at once
+    Ref<VirtualCameraBody> body_;
+    Ref<VirtualCameraAim> aim_;
 };
 
 // Body stage: camera position relative to the followed target, on world axes.

@@ -172,3 +172,19 @@ TEST_F(CameraRig, ARigWithoutATargetOrStagesDoesNotCrash) {
     RunFrames(2);
     EXPECT_EQ(camera->transform()->position(), target->position()) << "no body stage: no offset";
 }
+
+// The rig keeps the stages it found: a swapped stage and a copied rig must still be read afresh.
+TEST_F(CameraRig, AStageSwappedAfterUseAndACopiedRigUseTheirOwnStages) {
+    RunFrames(1);
+    GameObject* rig = virtualCamera->gameObject();
+    Destroy(body);
+    rig->AddComponent<VirtualCameraBody>()->followOffset = {0, 2, 0};
+    RunFrames(2);  // a destroy takes effect at the end of the frame
+    EXPECT_EQ(camera->transform()->position(), target->position() + Vector3(0, 2, 0));
+
+    GameObject* copy = Instantiate(rig);
+    copy->GetComponent<VirtualCameraBody>()->followOffset = {0, 3, 0};
+    virtualCamera->SetEnabled(false);  // the original and its stages stay; only the copy places the camera
+    RunFrames(2);
+    EXPECT_EQ(camera->transform()->position(), target->position() + Vector3(0, 3, 0));
+}
