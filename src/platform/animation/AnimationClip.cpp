@@ -24,6 +24,7 @@ std::size_t NextKey(const std::vector<Keyframe<T>>& keys, float seconds, std::si
     return static_cast<std::size_t>(next - keys.begin());
 }
 
+// `blend(next, t)` gives the value at weight t between keys next - 1 and next.
 template <typename T, typename Blend>
 T Sample(const std::vector<Keyframe<T>>& keys, float seconds, std::size_t& hint, Blend blend) {
     const std::size_t next = NextKey(keys, seconds, hint);
@@ -32,7 +33,13 @@ T Sample(const std::vector<Keyframe<T>>& keys, float seconds, std::size_t& hint,
     if (next == keys.size()) return keys.back().value;
     const Keyframe<T>& previous = keys[next - 1];
     const float span = keys[next].time - previous.time;
-    return blend(previous.value, keys[next].value, span > 0 ? (seconds - previous.time) / span : 1.0f);
+    return blend(next, span > 0 ? (seconds - previous.time) / span : 1.0f);
+}
+
+template <typename T>
+T Lerp(const std::vector<Keyframe<T>>& keys, float seconds, std::size_t& hint) {
+    return Sample(keys, seconds, hint,
+                  [&](std::size_t next, float t) { return T::LerpUnclamped(keys[next - 1].value, keys[next].value, t); });
 }
 
 template <typename T>
@@ -76,19 +83,28 @@ Vector3 BoneTrack::ScaleAt(float seconds) const {
 }
 
 Vector3 BoneTrack::PositionAt(float seconds, TrackCursor& cursor) const {
-    return Sample(position, seconds, cursor.position, Vector3::LerpUnclamped);
+    return Lerp(position, seconds, cursor.position);
 }
 Quaternion BoneTrack::RotationAt(float seconds, TrackCursor& cursor) const {
-    return Sample(rotation, seconds, cursor.rotation, Quaternion::Slerp);
+    return Sample(rotation, seconds, cursor.rotation,
+                  [&](std::size_t next, float t) { return rotationSpans[next - 1].At(t); });
 }
 Vector3 BoneTrack::ScaleAt(float seconds, TrackCursor& cursor) const {
-    return Sample(scale, seconds, cursor.scale, Vector3::LerpUnclamped);
+    return Lerp(scale, seconds, cursor.scale);
 }
 
-void BoneTrack::FindConstantChannels() {
+bool BoneTrack::FixedRotationBetween(std::size_t next) const {
+    return next > 0 && next < rotation.size() && rotationSpans[next - 1].fixed();
+}
+
+void BoneTrack::Prepare() {
     constantPosition = Constant(position, Vector3::LerpUnclamped);
     constantRotation = Constant(rotation, Quaternion::Slerp);
     constantScale = Constant(scale, Vector3::LerpUnclamped);
+    rotationSpans.clear();
+    for (std::size_t next = 1; next < rotation.size(); ++next) {
+        rotationSpans.emplace_back(rotation[next - 1].value, rotation[next].value);
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A named clip: keyframed bone locals (linear position and scale, slerped rotation) and events
 // at normalised times. Immutable once built, so controllers and animators share it.
+#include "platform/animation/RotationSpan.h"
 #include "platform/math/Quaternion.h"
 
 #include <cstddef>
@@ -32,6 +33,8 @@ struct BoneTrack {
     // Channels that sample to their first key's value, bit for bit, at every time (the clip
     // builder finds them): a bone still holding what such a channel last wrote needs no write.
     bool constantPosition = false, constantRotation = false, constantScale = false;
+    // Per pair of neighbouring rotation keys, the slerp between them (rotationSpans[i]: keys i, i+1).
+    std::vector<RotationSpan> rotationSpans;
 
     // Before the first key the first holds, after the last the last holds.
     Vector3 PositionAt(float seconds) const;
@@ -41,8 +44,11 @@ struct BoneTrack {
     Vector3 PositionAt(float seconds, TrackCursor& cursor) const;
     Quaternion RotationAt(float seconds, TrackCursor& cursor) const;
     Vector3 ScaleAt(float seconds, TrackCursor& cursor) const;
-    // Finds the constant channels; called once the keys are sorted.
-    void FindConstantChannels();
+    // True when a sample that found `next` as its next rotation key (TrackCursor::rotation) lies
+    // between two keys that give one rotation at every weight.
+    bool FixedRotationBetween(std::size_t next) const;
+    // Finds the constant channels and the rotation spans; called once the keys are sorted.
+    void Prepare();
 };
 
 struct AnimationEvent {

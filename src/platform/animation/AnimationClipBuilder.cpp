@@ -84,7 +84,7 @@ ClipPtr AnimationClipBuilder::Build() const {
         SortByTime(track.position, &Keyframe<Vector3>::time);
         SortByTime(track.rotation, &Keyframe<Quaternion>::time);
         SortByTime(track.scale, &Keyframe<Vector3>::time);
-        track.FindConstantChannels();
+        track.Prepare();
     }
     SortByTime(clip->events_, &AnimationEvent::normalizedTime);
     return clip;

@@ -85,17 +85,18 @@ void SkeletonBinding::WritePose(const AnimatorState& state, double normalizedTim
             bone->SetLocalPosition(track.PositionAt(seconds, cursor));
         }
         if (!track.rotation.empty() && !(holds && track.constantRotation)) {
-            bone->SetLocalRotation(track.RotationAt(seconds, cursor));
+            // The cursor marks the span the last write sampled: staying on a span of two equal
+            // keys gives the rotation the bone already holds.
+            const std::size_t lastNext = cursor.rotation;
+            const Quaternion rotation = track.RotationAt(seconds, cursor);
+            if (!(holds && cursor.rotation == lastNext && track.FixedRotationBetween(lastNext))) {
+                bone->SetLocalRotation(rotation);
+            }
         }
         if (!track.scale.empty() && !(holds && track.constantScale)) bone->SetLocalScale(track.ScaleAt(seconds, cursor));
-    }
-    // Bones this clip leaves alone keep their marks for when a clip with their track plays again.
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        const size_t index = static_cast<size_t>(state.trackBones[i]);
-        if (const Transform* bone = bones_[index].get()) {
-            writtenStamps_[index] = bone->localStamp();
-            writtenTracks_[index] = &tracks[i];
-        }
+        // Bones this clip leaves alone keep their marks for when a clip with their track plays again.
+        writtenStamps_[index] = bone->localStamp();
+        writtenTracks_[index] = &track;
     }
     writtenState_ = &state;
     writtenTime_ = normalizedTime;

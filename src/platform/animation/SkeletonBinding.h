@@ -20,7 +20,8 @@ public:
     // Writes the state's clip at `normalizedTime` (a loop wraps, a one-shot holds its end).
     // When the last write was of the same state and time and no bone it wrote has been set since,
     // the bones hold that pose already and are left alone: a frozen pose costs nothing. Likewise a
-    // bone that nothing set since the same track last wrote it keeps its constant channels.
+    // bone that nothing set since the same track last wrote it keeps its constant channels, and
+    // its rotation while the playhead stays between two equal rotation keys.
     void WritePose(const AnimatorState& state, double normalizedTime);
 
 private:

@@ -214,3 +214,27 @@ TEST(AnimatorPose, ConstantChannelsAreWrittenAgainOnceSomethingElseSetTheBone) {
     Frames(world, 1);
     ExpectNear(rig.hips->localScale(), {3, 3, 3}, "unkeyed scale");
 }
+
+// Between two equal rotation keys a playing animator leaves the bone alone while it holds what
+// it wrote, writes it again once game code turned it, and turns it on past the span.
+TEST(AnimatorPose, ABoneBetweenEqualRotationKeysIsWrittenAgainOnceSomethingElseSetIt) {
+    World world;
+    Rig rig = MakeRig();
+    ClipPtr clip = AnimationClipBuilder("Pause", 1.0f)
+                       .Euler("Spine", 0.0f, {0, 30, 0})
+                       .Euler("Spine", 0.5f, {0, 30, 0})
+                       .Euler("Spine", 1.0f, {0, 90, 0})
+                       .Build();
+    EXPECT_TRUE(clip->tracks()[0].FixedRotationBetween(1));
+    EXPECT_FALSE(clip->tracks()[0].FixedRotationBetween(2));
+    rig.model->AddComponent<Animator>(Playing(clip, false));
+    Frames(world, 2);  // t = 0.25
+    const Quaternion held = rig.spine->localRotation();
+    EXPECT_NEAR(Quaternion::Angle(held, Quaternion::Euler(0, 30, 0)), 0, 0.01);
+
+    rig.spine->SetLocalRotation(Quaternion::identity());
+    Frames(world, 1);  // t = 0.375: still between the equal keys
+    EXPECT_EQ(rig.spine->localRotation(), held);
+    Frames(world, 3);  // t = 0.75
+    EXPECT_NEAR(Quaternion::Angle(rig.spine->localRotation(), Quaternion::Euler(0, 60, 0)), 0, 0.01);
+}
