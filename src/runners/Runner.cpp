@@ -27,10 +27,8 @@ void Runner::ResetRunState() {
     boostRoutine_ = {};
 }
 
-bool Runner::ProbeCapsule(const Vector3& to, float radius, engine::LayerMask layerMask) const {
-    if (!capsuleCollider) return false;
-    const Vector3 centre = capsuleCollider->bounds().center;
-    return engine::Physics::CheckCapsule(centre, to, radius, layerMask, kIgnoreTriggers);
+bool Runner::ProbeCapsule(const engine::Bounds& box, const Vector3& to, float radius, engine::LayerMask layerMask) {
+    return engine::Physics::CheckCapsule(box.center, to, radius, layerMask, kIgnoreTriggers);
 }
 
 bool Runner::IsGrounded(engine::LayerMask layerMask) const {
@@ -42,7 +40,8 @@ bool Runner::IsGrounded(engine::LayerMask layerMask) const {
     for (const auto& [mask, grounded] : groundProbe_->answers) {
         if (mask == layerMask) return grounded;
     }
-    const bool grounded = ProbeCapsule({box.center.x, box.min().y, box.center.z}, capsuleCollider->radius(), layerMask);
+    const bool grounded =
+        ProbeCapsule(box, {box.center.x, box.min().y, box.center.z}, capsuleCollider->radius(), layerMask);
     groundProbe_->answers.emplace_back(layerMask, grounded);
     return grounded;
 }
@@ -61,25 +60,25 @@ bool Runner::isNearWall() const {
 bool Runner::IsFrontUp(engine::LayerMask layerMask) const {
     if (!capsuleCollider) return false;
     const engine::Bounds box = capsuleCollider->bounds();
-    return ProbeCapsule({box.center.x, box.center.y, box.max().z}, capsuleCollider->radius() / 3, layerMask);
+    return ProbeCapsule(box, {box.center.x, box.center.y, box.max().z}, capsuleCollider->radius() / 3, layerMask);
 }
 
 bool Runner::IsFrontBehind(engine::LayerMask layerMask) const {
     if (!capsuleCollider) return false;
     const engine::Bounds box = capsuleCollider->bounds();
-    return ProbeCapsule({box.center.x, box.center.y, box.min().z}, capsuleCollider->radius() / 3, layerMask);
+    return ProbeCapsule(box, {box.center.x, box.center.y, box.min().z}, capsuleCollider->radius() / 3, layerMask);
 }
 
 bool Runner::IsFrontUpLeft(engine::LayerMask layerMask) const {
     if (!capsuleCollider) return false;
     const engine::Bounds box = capsuleCollider->bounds();
-    return ProbeCapsule({box.min().x, box.center.y, box.center.z}, capsuleCollider->radius() / 3, layerMask);
+    return ProbeCapsule(box, {box.min().x, box.center.y, box.center.z}, capsuleCollider->radius() / 3, layerMask);
 }
 
 bool Runner::IsFrontUpRight(engine::LayerMask layerMask) const {
     if (!capsuleCollider) return false;
     const engine::Bounds box = capsuleCollider->bounds();
-    return ProbeCapsule({box.max().x, box.center.y, box.center.z}, capsuleCollider->radius() / 3, layerMask);
+    return ProbeCapsule(box, {box.max().x, box.center.y, box.center.z}, capsuleCollider->radius() / 3, layerMask);
 }
 
 int Runner::getRoteTriggerWall() const {

@@ -176,7 +176,9 @@ protected:
     void ForgetGroundProbe() { groundProbe_.reset(); }
 
 private:
-    bool ProbeCapsule(const engine::Vector3& to, float radius, engine::LayerMask layerMask) const;
+    // A capsule from the centre of `box` (the runner's capsule bounds, read once by the caller) to `to`.
+    static bool ProbeCapsule(const engine::Bounds& box, const engine::Vector3& to, float radius,
+                             engine::LayerMask layerMask);
 
     // The ground probe's answers for each layer mask asked, with the body where it was. A runner
     // that has moved since, or a new frame, probes again.

@@ -103,7 +103,7 @@ void BoneTrack::Prepare() {
     constantScale = Constant(scale, Vector3::LerpUnclamped);
     rotationSpans.clear();
     for (std::size_t next = 1; next < rotation.size(); ++next) {
-        rotationSpans.emplace_back(rotation[next - 1].value, rotation[next].value);
+        rotationSpans.push_back(RotationSpan::BetweenKeys(rotation[next - 1].value, rotation[next].value));
     }
 }
 

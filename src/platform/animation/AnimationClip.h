@@ -1,7 +1,7 @@
 #pragma once
 // A named clip: keyframed bone locals (linear position and scale, slerped rotation) and events
 // at normalised times. Immutable once built, so controllers and animators share it.
-#include "platform/animation/RotationSpan.h"
+#include "platform/math/RotationSpan.h"
 #include "platform/math/Quaternion.h"
 
 #include <cstddef>

@@ -29,8 +29,9 @@ BoneTrack& AnimationClipBuilder::Track(std::string_view bone) {
     for (BoneTrack& track : clip_.tracks_) {
         if (track.bone == bone) return track;
     }
-    clip_.tracks_.push_back({std::string(bone), {}, {}, {}});
-    return clip_.tracks_.back();
+    BoneTrack& track = clip_.tracks_.emplace_back();
+    track.bone = std::string(bone);
+    return track;
 }
 
 float AnimationClipBuilder::KeyTime(float seconds, std::string_view bone) const {

@@ -1,5 +1,7 @@
 #include "platform/math/Quaternion.h"
 
+#include "platform/math/RotationSpan.h"
+
 #include <cmath>
 
 namespace engine {
@@ -73,24 +75,7 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     return q.normalized();
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    t = Mathf::Clamp01(t);
-    float d = Dot(a, b);
-    Quaternion target = b;
-    if (d < 0) {
-        d = -d;
-        target = {-b.x, -b.y, -b.z, -b.w};
-    }
-    if (d > 0.9995f) {
-        return Quaternion{a.x + (target.x - a.x) * t, a.y + (target.y - a.y) * t, a.z + (target.z - a.z) * t,
-                          a.w + (target.w - a.w) * t}
-            .normalized();
-    }
-    float theta = std::acos(d);
-    float sa = std::sin((1 - t) * theta) / std::sin(theta);
-    float sb = std::sin(t * theta) / std::sin(theta);
-    return {a.x * sa + target.x * sb, a.y * sa + target.y * sb, a.z * sa + target.z * sb, a.w * sa + target.w * sb};
-}
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) { return RotationSpan(a, b).At(t); }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     float d = std::fabs(Dot(a.normalized(), b.normalized()));

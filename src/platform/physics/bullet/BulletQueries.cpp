@@ -1,5 +1,6 @@
 #include "platform/physics/bullet/BulletQueries.h"
 
+#include "platform/physics/bullet/BroadphaseWalk.h"
 #include "platform/physics/bullet/BulletShapes.h"
 #include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/Collider.h"
@@ -122,7 +123,7 @@ struct OverlapCollector final : btBroadphaseAabbCallback {
         : probe(p), filter(f), found(c) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
-        if (done || !MayAccept(filter, proxy)) return !done;
+        if (!MayAccept(filter, proxy)) return true;
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         parts.clear();
         AppendOverlappingParts(probe, *other, parts);
@@ -130,10 +131,7 @@ struct OverlapCollector final : btBroadphaseAabbCallback {
             Collider* collider = ActorOf(other)->ColliderAt(otherPart);
             if (!filter.Accepts(collider) || std::find(seen.begin(), seen.end(), collider) != seen.end()) continue;
             seen.push_back(collider);
-            if (!found(*collider)) {
-                done = true;  // the broadphase walks on regardless
-                return false;
-            }
+            if (!found(*collider)) return false;
         }
         return true;
     }
@@ -143,7 +141,6 @@ struct OverlapCollector final : btBroadphaseAabbCallback {
     const std::function<bool(Collider&)>& found;
     std::vector<Collider*> seen;
     std::vector<PartPair> parts;  // scratch
-    bool done = false;
 };
 }  // namespace
 
@@ -182,20 +179,7 @@ void BulletOverlap(BulletWorld& world, const ColliderShape& probe, const Pose& s
     btVector3 min, max;
     shape->getAabb(object.getWorldTransform(), min, max);
     OverlapCollector collector(object, filter, found);
-    // What the broadphase's aabbTest does, both trees in its order, but with a kept traversal
-    // stack where it allocates one per tree and call.
-    struct Leaves final : btDbvt::ICollide {
-        explicit Leaves(OverlapCollector& c) : collector(c) {}
-        void Process(const btDbvtNode* leaf) override {
-            collector.process(static_cast<btBroadphaseProxy*>(leaf->data));
-        }
-        OverlapCollector& collector;
-    } leaves(collector);
-    thread_local btNodeStack stack;
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
-    for (const btDbvt& tree : static_cast<btDbvtBroadphase*>(world.dynamics().getBroadphase())->m_sets) {
-        tree.collideTVNoStackAlloc(tree.m_root, bounds, stack, leaves);
-    }
+    WalkBroadphase(world, min, max, [&](const btBroadphaseProxy& proxy) { return collector.process(&proxy); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/BulletRegionQuery.h"
 
 #include "platform/physics/PhysicsSlots.h"
+#include "platform/physics/bullet/BroadphaseWalk.h"
 #include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/bullet/PhysicsUnits.h"
 
@@ -8,21 +9,14 @@
 
 namespace engine {
 
-namespace {
-struct BodyFinder final : btBroadphaseAabbCallback {
-    bool found = false;
-    bool process(const btBroadphaseProxy* proxy) override {
-        const PhysicsActor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (actor && actor->body()) found = true;
-        return !found;
-    }
-};
-}  // namespace
-
 bool BulletAnyBodyMeets(BulletWorld& world, const Vector3& min, const Vector3& max) {
-    BodyFinder finder;
-    world.dynamics().getBroadphase()->aabbTest(ToBullet(min), ToBullet(max), finder);
-    return finder.found;
+    bool found = false;
+    WalkBroadphase(world, ToBullet(min), ToBullet(max), [&](const btBroadphaseProxy& proxy) {
+        const PhysicsActor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy.m_clientObject));
+        found = actor && actor->body();
+        return !found;
+    });
+    return found;
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/animation/RotationSpan.h"
+#include "platform/math/RotationSpan.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,9 @@ bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a,
 
 }  // namespace
 
-// A span gives Quaternion::Slerp's result bit for bit on each of its paths: an arc, the near
-// keys' normalised lerp, the shorter way round, equal keys (fixed) and keys that are not unit.
+// A clip's key span gives Quaternion::Slerp's result bit for bit on each of its paths: an arc, the
+// near keys' normalised lerp, the shorter way round, equal keys (fixed: no arithmetic at all) and
+// keys that are not unit.
 TEST(RotationSpan, MatchesSlerpBitForBitOnEveryPath) {
     const Quaternion quarterY = Quaternion::Euler(0, 90, 0);
     const Quaternion tilted = Quaternion::Euler(10, 240, 0);
@@ -35,7 +36,7 @@ TEST(RotationSpan, MatchesSlerpBitForBitOnEveryPath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const RotationSpan span(c.from, c.to);
+        const RotationSpan span = RotationSpan::BetweenKeys(c.from, c.to);
         EXPECT_EQ(span.fixed(), c.fixed);
         for (float t : {0.0f, 1e-7f, 0.1f, 0.25f, 1.0f / 3, 0.5f, 0.7f, 0.999f, 1.0f, -0.5f, 1.5f}) {
             SCOPED_TRACE(t);

@@ -1,4 +1,4 @@
-#include "platform/animation/RotationSpan.h"
+#include "platform/math/RotationSpan.h"
 
 #include "platform/math/Mathf.h"
 
@@ -11,26 +11,13 @@ namespace {
 
 bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
 
-// Slerp of a finite key with itself normalises it whatever the weight; a few weights confirm it.
-bool FixedBetween(const Quaternion& from, const Quaternion& to) {
-    if (!SameBits(from, to) || !std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(from.z) ||
-        !std::isfinite(from.w)) {
-        return false;
-    }
-    const Quaternion first = Quaternion::Slerp(from, to, 0.0f);
-    for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
-        if (!SameBits(Quaternion::Slerp(from, to, t), first)) return false;
-    }
-    return true;
+bool Finite(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
 }  // namespace
 
-RotationSpan::RotationSpan(const Quaternion& from, const Quaternion& to) : from_(from), target_(to) {
-    if (FixedBetween(from, to)) {
-        target_ = Quaternion::Slerp(from, to, 0.0f);
-        return;
-    }
+RotationSpan::RotationSpan(const Quaternion& from, const Quaternion& to) : kind_(Kind::Arc), from_(from), target_(to) {
     float d = Quaternion::Dot(from, to);
     if (d < 0) {
         d = -d;
@@ -40,9 +27,21 @@ RotationSpan::RotationSpan(const Quaternion& from, const Quaternion& to) : from_
         kind_ = Kind::Nlerp;
         return;
     }
-    kind_ = Kind::Arc;
     theta_ = std::acos(d);
     sinTheta_ = std::sin(theta_);
+}
+
+// A finite key with itself comes out normalised whatever the weight; a few weights confirm it.
+RotationSpan RotationSpan::BetweenKeys(const Quaternion& from, const Quaternion& to) {
+    RotationSpan span(from, to);
+    if (!SameBits(from, to) || !Finite(from)) return span;
+    const Quaternion first = span.At(0.0f);
+    for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        if (!SameBits(span.At(t), first)) return span;
+    }
+    span.kind_ = Kind::Fixed;
+    span.target_ = first;
+    return span;
 }
 
 Quaternion RotationSpan::At(float t) const {
