@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -64,13 +65,15 @@ public:
     void StopCoroutine(CoroutineHandle handle);
     void StopAllCoroutines();
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The base FixedUpdate, Update and LateUpdate do nothing and, once called,
+    // tell the world that this component has nothing to do in that phase, so that the world stops
+    // visiting it there: an override must not call them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
+    virtual void Update() { idlePhases_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -100,6 +103,9 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    // The per-frame phases whose base (empty) hook ran: the world's list of that phase drops it.
+    static constexpr std::uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    std::uint8_t idlePhases_ = 0;
 };
 
 // Gives a component type its Clone(): `class Foo : public Cloneable<Foo> { ... };`

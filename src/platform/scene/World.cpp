@@ -181,7 +181,10 @@ void World::RefreshComponent(Component* c, bool objectActive) {
     if (c->destroyed_) return;
     if (objectActive && !c->awakened_) {
         c->awakened_ = true;
-        if (c != c->gameObject_->transform_) behaviours_.push_back(c);
+        if (c != c->gameObject_->transform_) {
+            behaviours_.push_back(c);
+            for (PhaseList* phase : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) phase->behaviours.push_back(c);
+        }
         c->Awake();
         if (!c->gameObject_->activeInHierarchy() || c->destroyed_) return;
     }
@@ -216,13 +219,18 @@ void World::RunPendingStarts() {
 }
 
 template <typename Call>
-void World::ForEachStartedBehaviour(Call call) {
+void World::ForEachStartedBehaviour(PhaseList& phase, Call call) {
     // Components added during the pass wait for their Start.
-    const size_t count = behaviours_.size();
+    std::vector<Component*>& list = phase.behaviours;
+    const size_t count = list.size();
+    bool idleFound = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c->started_ && c->enableCalled_ && !c->destroyed_) call(c);
+        Component* c = list[i];
+        if (!c->started_ || !c->enableCalled_ || c->destroyed_) continue;
+        call(c);
+        idleFound |= (c->idlePhases_ & phase.idleBit) != 0;
     }
+    if (idleFound) std::erase_if(list, [&](const Component* c) { return (c->idlePhases_ & phase.idleBit) != 0; });
 }
 
 void World::RunFixedSteps() {
@@ -232,7 +240,7 @@ void World::RunFixedSteps() {
     while (step > 0 && fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachStartedBehaviour([](Component* c) { c->FixedUpdate(); });
+        ForEachStartedBehaviour(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
         RunHooks(FramePhase::Physics);
     }
     Time::deltaTime = frameDelta;
@@ -253,12 +261,12 @@ void World::Frame(float unscaledDeltaSeconds) {
     RunHooks(FramePhase::Input);
     RunPendingStarts();
     RunFixedSteps();
-    ForEachStartedBehaviour([](Component* c) { c->Update(); });
+    ForEachStartedBehaviour(updaters_, [](Component* c) { c->Update(); });
     RunInvokes();
     RunRoutines();
     tweens_.Update(Time::deltaTime);
     RunHooks(FramePhase::Animation);
-    ForEachStartedBehaviour([](Component* c) { c->LateUpdate(); });
+    ForEachStartedBehaviour(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
     RunHooks(FramePhase::Render);
     EndOfFrame();
 }
@@ -459,7 +467,9 @@ void World::DestroyAllExceptSurvivors() {
 void World::CompactRegistries() {
     if (!registryDirty_) return;
     registryDirty_ = false;
-    std::erase_if(behaviours_, [](const Component* c) { return c->destroyed_; });
+    const auto destroyed = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(behaviours_, destroyed);
+    for (PhaseList* phase : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(phase->behaviours, destroyed);
     // Components of a destroyed object are freed with it; removed components are freed here.
     for (auto& o : objects_) {
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });

@@ -125,7 +125,13 @@ private:
     void RefreshComponent(Component* component, bool objectActive);
     void RunPendingStarts();
     void RunFixedSteps();
-    template <typename Call> void ForEachStartedBehaviour(Call call);
+    // One pass of a per-frame phase over its behaviours, in order; those whose hook turned out to
+    // be the base's empty one leave that phase's list after the pass.
+    struct PhaseList {
+        std::uint8_t idleBit;
+        std::vector<Component*> behaviours;
+    };
+    template <typename Call> void ForEachStartedBehaviour(PhaseList& phase, Call call);
     void RunInvokes();
     void RunRoutines();
     bool ResumeRoutine(Routine& routine);
@@ -141,6 +147,11 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;  // by SystemIndex
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // awakened, in order of first activation; the destroyed until compaction
+    // behaviours_ less those with nothing to do in the phase: most components have no Update, and
+    // visiting a thousand of them three times a frame was a fifth of the frame.
+    PhaseList fixedUpdaters_{Component::kIdleFixedUpdate, {}};
+    PhaseList updaters_{Component::kIdleUpdate, {}};
+    PhaseList lateUpdaters_{Component::kIdleLateUpdate, {}};
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

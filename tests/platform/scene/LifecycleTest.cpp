@@ -17,6 +17,17 @@ protected:
     World world;
     Journal journal;
 };
+
+// Has an Update and nothing else per frame: the world stops visiting it in the other phases.
+class UpdateOnly : public Cloneable<UpdateOnly> {
+public:
+    explicit UpdateOnly(Journal* journal = nullptr, std::string label = "U") : journal_(journal), label_(std::move(label)) {}
+    void Update() override { journal_->Add(label_, "Update"); }
+
+private:
+    Journal* journal_;
+    std::string label_;
+};
 }  // namespace
 
 TEST_F(Lifecycle, FirstFramesRunInEngineOrder) {
@@ -118,6 +129,34 @@ TEST_F(Lifecycle, ActiveInHierarchyFollowsReparentingAndClones) {
     GameObject* copy = Instantiate(child);
     EXPECT_TRUE(copy->activeInHierarchy());
     EXPECT_FALSE(copy->transform()->GetChild(0)->gameObject()->activeInHierarchy()) << "cloned inactive";
+}
+
+// Components with nothing to do in a phase leave it; the others keep their order through
+// frames, a disable and enable, and a clone that joins at the end.
+TEST_F(Lifecycle, PhasesKeepTheirOrderWhenComponentsWithoutAHookLeaveThem) {
+    GameObject::Create("a")->AddComponent<Recorder>(&journal, "a");
+    GameObject* b = GameObject::Create("b");
+    auto* onlyB = b->AddComponent<UpdateOnly>(&journal, "b");
+    GameObject::Create("c")->AddComponent<Recorder>(&journal, "c");
+    world.Frame(kFrame);
+    const auto everyFrame = ElementsAre("a.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update", "c.Update",
+                                        "a.LateUpdate", "c.LateUpdate");
+    for (int frame = 0; frame < 2; ++frame) {
+        journal.Clear();
+        world.Frame(kFrame);
+        EXPECT_THAT(journal.lines, everyFrame);
+    }
+    onlyB->SetEnabled(false);
+    world.Frame(kFrame);
+    onlyB->SetEnabled(true);
+    journal.Clear();
+    world.Frame(kFrame);
+    EXPECT_THAT(journal.lines, everyFrame);
+    Instantiate(b);
+    world.Frame(kFrame);
+    journal.Clear();
+    world.Frame(kFrame);
+    EXPECT_THAT(Only(journal, "Update"), ElementsAre("a.Update", "b.Update", "c.Update", "b.Update"));
 }
 
 TEST_F(Lifecycle, DisabledComponentSkipsUpdatesButWakes) {
