@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 Point3 Sub(const Point3& a, const Point3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 double Dot(const Point3& a, const Point3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Point3 At(const Point3& p, const Point3& d, double t) { return {p[0] + d[0] * t, p[1] + d[1] * t, p[2] + d[2] * t}; }
 double Clamp01(double t) { return std::clamp(t, 0.0, 1.0); }
 
 // Squared distance from point `p` to the box.
@@ -21,6 +20,29 @@ double PointBoxDistanceSq(const Point3& p, const Point3& half) {
     return sum;
 }
 }  // namespace
+
+Point3 PointOnSegment(const Point3& p0, const Point3& d, double t) {
+    return {p0[0] + d[0] * t, p0[1] + d[1] * t, p0[2] + d[2] * t};
+}
+
+FacePlaneCuts SegmentFacePlaneCuts(const Point3& p0, const Point3& d, const Point3& half) {
+    FacePlaneCuts cuts;
+    cuts.count = 1;  // t[0] = 0
+    auto cut = [&](double t) {
+        int k = cuts.count++;
+        for (; k > 0 && cuts.t[k - 1] > t; --k) cuts.t[k] = cuts.t[k - 1];
+        cuts.t[k] = t;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0) continue;
+        for (const double plane : {-half[i], half[i]}) {
+            const double t = (plane - p0[i]) / d[i];
+            if (t > 0 && t < 1) cut(t);
+        }
+    }
+    cut(1.0);
+    return cuts;
+}
 
 // The closest points of the two carrier lines, clamped to the segments in the usual order
 // (Ericson, Real-Time Collision Detection, 5.1.9).
@@ -51,7 +73,7 @@ double SegmentSegmentDistanceSq(const Point3& p0, const Point3& p1, const Point3
             }
         }
     }
-    const Point3 gap = Sub(At(p0, d1, s), At(q0, d2, t));
+    const Point3 gap = Sub(PointOnSegment(p0, d1, s), PointOnSegment(q0, d2, t));
     return Dot(gap, gap);
 }
 
@@ -60,28 +82,14 @@ double SegmentSegmentDistanceSq(const Point3& p0, const Point3& p1, const Point3
 // parameters, an end, or the vertex of one of the pieces.
 double SegmentBoxDistanceSq(const Point3& p0, const Point3& p1, const Point3& half) {
     const Point3 d = Sub(p1, p0);
-    std::array<double, 8> cuts{0.0};  // kept in order as they come
-    int count = 1;
-    auto cut = [&](double t) {
-        int k = count++;
-        for (; k > 0 && cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
-        cuts[k] = t;
-    };
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0) continue;
-        for (const double plane : {-half[i], half[i]}) {
-            const double t = (plane - p0[i]) / d[i];
-            if (t > 0 && t < 1) cut(t);
-        }
-    }
-    cut(1.0);
+    const FacePlaneCuts cuts = SegmentFacePlaneCuts(p0, d, half);
     double best = PointBoxDistanceSq(p0, half);
-    for (int k = 0; k + 1 < count; ++k) {
-        const double lo = cuts[k], hi = cuts[k + 1];
-        best = std::min(best, PointBoxDistanceSq(At(p0, d, hi), half));
+    for (int k = 0; k + 1 < cuts.count; ++k) {
+        const double lo = cuts.t[k], hi = cuts.t[k + 1];
+        best = std::min(best, PointBoxDistanceSq(PointOnSegment(p0, d, hi), half));
         if (hi - lo <= 0) continue;
         // On this piece each axis is inside its slab or outside one face for the whole piece.
-        const Point3 mid = At(p0, d, 0.5 * (lo + hi));
+        const Point3 mid = PointOnSegment(p0, d, 0.5 * (lo + hi));
         double quad = 0, lin = 0;  // f(t) = quad·t² + lin·t + const
         for (int i = 0; i < 3; ++i) {
             if (std::fabs(mid[i]) <= half[i]) continue;
@@ -91,7 +99,7 @@ double SegmentBoxDistanceSq(const Point3& p0, const Point3& p1, const Point3& ha
         }
         if (quad <= 0) continue;
         const double vertex = -lin / (2 * quad);
-        if (vertex > lo && vertex < hi) best = std::min(best, PointBoxDistanceSq(At(p0, d, vertex), half));
+        if (vertex > lo && vertex < hi) best = std::min(best, PointBoxDistanceSq(PointOnSegment(p0, d, vertex), half));
     }
     return best;
 }

@@ -15,4 +15,16 @@ double SegmentSegmentDistanceSq(const Point3& p0, const Point3& p1, const Point3
 // centred on the origin.
 double SegmentBoxDistanceSq(const Point3& p0, const Point3& p1, const Point3& half);
 
+// The point p0 + d·t of a segment.
+Point3 PointOnSegment(const Point3& p0, const Point3& d, double t);
+
+// The parameters of the segment p0 + d·t, t in [0, 1], where it crosses a face plane of the box of
+// half extents `half` centred on the origin, in order, with 0 first and 1 last: between two
+// neighbours each axis stays inside its slab or outside one face.
+struct FacePlaneCuts {
+    std::array<double, 8> t{};
+    int count = 0;
+};
+FacePlaneCuts SegmentFacePlaneCuts(const Point3& p0, const Point3& d, const Point3& half);
+
 }  // namespace engine

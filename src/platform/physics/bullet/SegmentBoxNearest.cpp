@@ -10,10 +10,6 @@ namespace {
 // axis: GJK cannot tell it from one that runs exactly along it.
 constexpr double kAlongAxis = 1e-6;
 
-Point3 PointAt(const Point3& p0, const Point3& d, double t) {
-    return {p0[0] + d[0] * t, p0[1] + d[1] * t, p0[2] + d[2] * t};
-}
-
 SegmentBoxPoints PairAt(const Point3& onSegment, const Point3& half) {
     SegmentBoxPoints pair{onSegment, {}, 0.0};
     for (int i = 0; i < 3; ++i) {
@@ -59,35 +55,17 @@ SegmentBoxPoints NearestSegmentBoxPoints(const Point3& p0, const Point3& p1, con
             // The spans overlap, so the whole overlap is equally near.
             const double centre = (lo + hi) / 2, reach = (hi - lo) / 2;
             const double along = centre * half[k] / (half[k] + reach);
-            return PairAt(PointAt(p0, d, (along - p0[k]) / d[k]), half);
+            return PairAt(PointOnSegment(p0, d, (along - p0[k]) / d[k]), half);
         }
     }
-    // The parameters where the segment crosses a face plane, in order, between its ends.
-    std::array<double, 8> cuts{0.0};
-    size_t count = 1;
-    auto cutAt = [&](double t) {
-        size_t k = count++;
-        while (cuts[k - 1] > t) {
-            cuts[k] = cuts[k - 1];
-            --k;
-        }
-        cuts[k] = t;
-    };
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0) continue;
-        for (const double plane : {-half[i], half[i]}) {
-            const double t = (plane - p0[i]) / d[i];
-            if (t > 0 && t < 1) cutAt(t);
-        }
-    }
-    cutAt(1.0);
+    const FacePlaneCuts cuts = SegmentFacePlaneCuts(p0, d, half);
     double t = 1.0;
     double before = HalfSlope(p0, d, half, 0.0);
     if (before >= 0) {
         t = 0.0;
     } else {
-        for (size_t k = 1; k < count; ++k) {
-            const double lo = cuts[k - 1], hi = cuts[k];
+        for (int k = 1; k < cuts.count; ++k) {
+            const double lo = cuts.t[k - 1], hi = cuts.t[k];
             const double after = HalfSlope(p0, d, half, hi);
             if (after >= 0) {
                 t = lo + (hi - lo) * (-before / (after - before));
@@ -96,7 +74,7 @@ SegmentBoxPoints NearestSegmentBoxPoints(const Point3& p0, const Point3& p1, con
             before = after;
         }
     }
-    return PairAt(PointAt(p0, d, t), half);
+    return PairAt(PointOnSegment(p0, d, t), half);
 }
 
 }  // namespace engine
