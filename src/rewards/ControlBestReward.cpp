@@ -172,6 +172,8 @@ void ControlBestReward::OnCompliteVideo() {
         return;
     }
     PlayerprefSave::keyOpenRewards = kKeysPerVisit;
+    // Saved like the won keys, so a stop before they are spent keeps them for the next chest.
+    PlayerprefSave::SetkeyReward(kKeysPerVisit);
     countViewVideo += 1;
     showUIkey(true);  // the row shows again with its keys at their start: all three lit
 }
