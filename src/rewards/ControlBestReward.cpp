@@ -111,7 +111,14 @@ engine::Coroutine ControlBestReward::DressPreview() {
 }
 
 void ControlBestReward::updateCoin() {
-    if (txtCoin) txtCoin->text = std::to_string(PlayerprefSave::Coin());
+    if (txtCoin) txtCoin->text = std::to_string(PlayerprefSave::Coin() - coinsNotShown_);
+}
+
+void ControlBestReward::CoinPrizeSaved(int amount) { coinsNotShown_ += amount; }
+
+void ControlBestReward::CoinPrizeShown(int amount) {
+    coinsNotShown_ -= amount;
+    updateCoin();
 }
 
 void ControlBestReward::showUIkey(bool shown) {

@@ -74,7 +74,7 @@ void ItemReward::OnItemClick() {
     _isOpen = true;
 }
 
-void ItemReward::SavePrize(const ControlBestReward* chest) {
+void ItemReward::SavePrize(ControlBestReward* chest) {
     const bool costume = !isRewardCoin;
     if (costume && !chest) engine::Log::Info("ItemReward: no key chest on screen; the costume is not granted");
     const bool grantsCostume = costume && chest;
@@ -85,8 +85,12 @@ void ItemReward::SavePrize(const ControlBestReward* chest) {
         PlayerprefSave::SetkeyReward(std::max(0, PlayerprefSave::keyReward() - 1));
         PlayerprefSave::SetfillKeyReward(0.0f);
         if (isRewardCoin) {
-            const std::int64_t balance = std::int64_t{PlayerprefSave::Coin()} + std::max(0, coin);
-            PlayerprefSave::SetCoin(static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max())));
+            const int before = PlayerprefSave::Coin();
+            const std::int64_t balance = std::int64_t{before} + std::max(0, coin);
+            const int after = static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max()));
+            PlayerprefSave::SetCoin(after);
+            coinsSaved_ = after - before;
+            if (chest) chest->CoinPrizeSaved(coinsSaved_);
         } else if (grantsCostume) {
             PlayerprefSave::UnlockCostume(chest->idCostume);  // also makes it the current costume
         }
@@ -105,5 +109,6 @@ engine::Coroutine ItemReward::OpenBox() {
     Show(effBoxOpen, false);
     Show(rewardCoin, isRewardCoin);
     Show(object3d, !isRewardCoin);
-    if (ControlBestReward* chest = ControlBestReward::Instance.get(); chest && isRewardCoin) chest->updateCoin();
+    ControlBestReward* chest = ControlBestReward::Instance.get();
+    if (chest && isRewardCoin) chest->CoinPrizeShown(coinsSaved_);
 }

@@ -42,7 +42,8 @@ public:
 private:
     engine::Coroutine IdleAfterDelay();
     engine::Coroutine OpenBox();
-    void SavePrize(const ControlBestReward* chest);
+    void SavePrize(ControlBestReward* chest);
 
     engine::CoroutineHandle idleDelay_;
+    int coinsSaved_ = 0;  // what the tap added to the balance, shown when the box opens
 };

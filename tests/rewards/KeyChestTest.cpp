@@ -159,24 +159,28 @@ TEST_F(KeyChest, ACoinPrizeIsSavedWithItsKeyAtTheTapShows1_2sLaterAndAnOpenBoxIg
     PlayerprefSave::SetkeyReward(3);
     PlayerprefSave::SetfillKeyReward(0.5f);
     OpenChest();
-    const size_t box = CoinBox();
-    const int amount = Box(box).coin;
+    const size_t box = CoinBox(0), next = CoinBox(1);
+    const int amount = Box(box).coin, nextAmount = Box(next).coin;
     ASSERT_TRUE(TapBox(box));
     EXPECT_EQ(PlayerprefSave::keyReward(), 2) << "the box spent one saved key";
     EXPECT_EQ(PlayerprefSave::fillKeyReward(), 0.0f);
     EXPECT_EQ(PlayerprefSave::Coin(), amount) << "saved with its key";
-    Play(1.1f);
+    Play(0.5f);
+    ASSERT_TRUE(TapBox(next));
+    Play(0.6f);
     EXPECT_EQ(Chest().txtCoin->text, "0") << "not shown yet";
     EXPECT_FALSE(Shown(Box(box).rewardCoin));
     Play(0.2f);
-    EXPECT_EQ(Chest().txtCoin->text, std::to_string(amount));
+    EXPECT_EQ(Chest().txtCoin->text, std::to_string(amount)) << "the next box's coins wait for that box";
     EXPECT_TRUE(Shown(Box(box).rewardCoin));
+    Play(0.5f);
+    EXPECT_EQ(Chest().txtCoin->text, std::to_string(amount + nextAmount));
 
     ASSERT_TRUE(TapBox(box));
     Play(1.5f);
-    EXPECT_EQ(PlayerprefSave::keyOpenRewards, 2) << "the open box took no second key";
-    EXPECT_EQ(PlayerprefSave::keyReward(), 2);
-    EXPECT_EQ(PlayerprefSave::Coin(), amount) << "nor paid twice";
+    EXPECT_EQ(PlayerprefSave::keyOpenRewards, 1) << "the open box took no third key";
+    EXPECT_EQ(PlayerprefSave::keyReward(), 1);
+    EXPECT_EQ(PlayerprefSave::Coin(), amount + nextAmount) << "nor paid twice";
 }
 
 // A stop (a kill, a crash) anywhere in a visit finds every key spent with its prize saved, and
