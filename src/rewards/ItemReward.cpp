@@ -75,9 +75,8 @@ void ItemReward::OnItemClick() {
 }
 
 void ItemReward::SavePrize(ControlBestReward* chest) {
-    const bool costume = !isRewardCoin;
-    if (costume && !chest) engine::Log::Info("ItemReward: no key chest on screen; the costume is not granted");
-    const bool grantsCostume = costume && chest;
+    const bool grantsCostume = !isRewardCoin && chest;
+    if (!isRewardCoin && !chest) engine::Log::Info("ItemReward: no key chest on screen; the costume is not granted");
     {
         // The key this box spends and its prize are one change, saved at the tap: a stop before
         // the prize shows must neither lose the prize nor the key.
