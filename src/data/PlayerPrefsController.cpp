@@ -24,6 +24,9 @@ void PlayerPrefsController::SetLevel(int value) { PlayerPrefs::SetInt(SaveKeys::
 
 int PlayerPrefsController::Diamond() { return PlayerPrefs::GetInt(SaveKeys::Diamond); }
 void PlayerPrefsController::SetDiamond(int change) {
+    // The read and the write are one transaction, so no other write to the balance can land
+    // between them and be overwritten.
+    engine::SettingsBatch batch;
     // Summed in 64 bits so a huge reward saturates instead of wrapping negative.
     const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(SaveKeys::Diamond)} + change;
     const std::int64_t clamped = std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max());

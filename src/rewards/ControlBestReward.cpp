@@ -111,7 +111,14 @@ engine::Coroutine ControlBestReward::DressPreview() {
 }
 
 void ControlBestReward::updateCoin() {
-    if (txtCoin) txtCoin->text = std::to_string(PlayerprefSave::Coin());
+    if (txtCoin) txtCoin->text = std::to_string(PlayerprefSave::Coin() - coinsNotShown_);
+}
+
+void ControlBestReward::CoinPrizeSaved(int amount) { coinsNotShown_ += amount; }
+
+void ControlBestReward::CoinPrizeShown(int amount) {
+    coinsNotShown_ -= amount;
+    updateCoin();
 }
 
 void ControlBestReward::showUIkey(bool shown) {
@@ -172,6 +179,8 @@ void ControlBestReward::OnCompliteVideo() {
         return;
     }
     PlayerprefSave::keyOpenRewards = kKeysPerVisit;
+    // Saved like the won keys, so a stop before they are spent keeps them for the next chest.
+    PlayerprefSave::SetkeyReward(kKeysPerVisit);
     countViewVideo += 1;
     showUIkey(true);  // the row shows again with its keys at their start: all three lit
 }

@@ -44,7 +44,10 @@ public:
     void Awake() override;
     void Start() override;
 
+    // The balance, less the coin prizes saved at a tap whose box has not shown them yet.
     void updateCoin();
+    void CoinPrizeSaved(int amount);
+    void CoinPrizeShown(int amount);
     void showUIkey(bool shown);
     void setOpenByKey();
     void showButton();
@@ -70,4 +73,5 @@ private:
     engine::CoroutineHandle notification_;
     bool leaving_ = false;
     bool shortListLogged_ = false;
+    int coinsNotShown_ = 0;
 };

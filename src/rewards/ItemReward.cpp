@@ -64,17 +64,41 @@ void ItemReward::setOnclickButton(bool enabled) {
 
 void ItemReward::OnItemClick() {
     if (_isOpen) return;
-    {
-        engine::SettingsBatch batch;  // the key count and its progress go to 0 together
-        PlayerprefSave::SetkeyReward(0);
-        PlayerprefSave::SetfillKeyReward(0.0f);
-    }
+    ControlBestReward* chest = ControlBestReward::Instance.get();
+    SavePrize(chest);
     Show(effBoxOff, false);
     Show(effBoxOpen, true);
     if (box) box->SetLocalPosition(kOpenedAt);
     StartCoroutine(OpenBox());
-    if (ControlBestReward* chest = ControlBestReward::Instance.get()) chest->setOpenByKey();
+    if (chest) chest->setOpenByKey();
     _isOpen = true;
+}
+
+void ItemReward::SavePrize(ControlBestReward* chest) {
+    const bool grantsCostume = !isRewardCoin && chest;
+    if (!isRewardCoin && !chest) engine::Log::Info("ItemReward: no key chest on screen; the costume is not granted");
+    {
+        // The key this box spends and its prize are one change, saved at the tap: a stop before
+        // the prize shows must neither lose the prize nor the key.
+        engine::SettingsBatch batch;
+        PlayerprefSave::SetkeyReward(std::max(0, PlayerprefSave::keyReward() - 1));
+        PlayerprefSave::SetfillKeyReward(0.0f);
+        if (isRewardCoin) {
+            const int before = PlayerprefSave::Coin();
+            const std::int64_t balance = std::int64_t{before} + std::max(0, coin);
+            const int after = static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max()));
+            PlayerprefSave::SetCoin(after);
+            coinsSaved_ = after - before;
+            if (chest) chest->CoinPrizeSaved(coinsSaved_);
+        } else if (grantsCostume) {
+            PlayerprefSave::UnlockCostume(chest->idCostume);  // also makes it the current costume
+        }
+    }
+    if (grantsCostume) {
+        // Every costume grant is in the analytics, so saved flags and events can be reconciled.
+        SendEventAnalytics::SendEvent_character("character_unlock", "chest", chest->idCostume,
+                                                PlayerprefSave::CheckUnlockCostume(chest->idCostume));
+    }
 }
 
 engine::Coroutine ItemReward::OpenBox() {
@@ -82,27 +106,8 @@ engine::Coroutine ItemReward::OpenBox() {
     Show(effBox, true);
     co_await engine::WaitForSeconds(kPrizeAfter);
     Show(effBoxOpen, false);
-    GrantPrize();
-}
-
-void ItemReward::GrantPrize() {
+    Show(rewardCoin, isRewardCoin);
+    Show(object3d, !isRewardCoin);
     ControlBestReward* chest = ControlBestReward::Instance.get();
-    if (isRewardCoin) {
-        Show(rewardCoin, true);
-        Show(object3d, false);
-        const std::int64_t balance = std::int64_t{PlayerprefSave::Coin()} + std::max(0, coin);
-        PlayerprefSave::SetCoin(static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max())));
-        if (chest) chest->updateCoin();
-        return;
-    }
-    Show(rewardCoin, false);
-    Show(object3d, true);
-    if (!chest) {
-        engine::Log::Info("ItemReward: no key chest on screen; the costume is not granted");
-        return;
-    }
-    PlayerprefSave::UnlockCostume(chest->idCostume);  // also makes it the current costume
-    // Every costume grant is in the analytics, so saved flags and events can be reconciled.
-    SendEventAnalytics::SendEvent_character("character_unlock", "chest", chest->idCostume,
-                                            PlayerprefSave::CheckUnlockCostume(chest->idCostume));
+    if (chest && isRewardCoin) chest->CoinPrizeShown(coinsSaved_);
 }

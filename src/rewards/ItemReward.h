@@ -1,12 +1,14 @@
 #pragma once
 // One box of the key chest. Closed, it idles on a delay of its own, so the row never bobs in step.
-// A tap spends a key and opens it: the lid opens at once, the burst comes 0.5 s later and the prize
-// shows (and is granted) 0.7 s after that. A box opens once per visit.
+// A tap spends a saved key and saves the prize with it; the lid opens at once, the burst comes
+// 0.5 s later and the prize shows 0.7 s after that. A box opens once per visit.
 #include "platform/scene/GameObject.h"
 #include "platform/schedule/Coroutine.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+class ControlBestReward;
 
 class ItemReward : public engine::Cloneable<ItemReward> {
 public:
@@ -40,7 +42,8 @@ public:
 private:
     engine::Coroutine IdleAfterDelay();
     engine::Coroutine OpenBox();
-    void GrantPrize();
+    void SavePrize(ControlBestReward* chest);
 
     engine::CoroutineHandle idleDelay_;
+    int coinsSaved_ = 0;  // what the tap added to the balance, shown when the box opens
 };

@@ -90,6 +90,21 @@ void TutorialManager::TutorialUpgradeClick() {
     }
     // The overlay stops taking taps at once; it hides after the text has slid out.
     if (auto* image = overlay->GetComponent<engine::Image>()) image->SetEnabled(false);
+    SaveStepDone(step);
+    if (ui && step != kStepHitPoint) ui->StartCoroutine(ui->ShowRestUI());
+    if (ui) ui->UpdateUIMain();
+    if (engine::GameObject* shown = At(tutUI, step)) shown->SetActive(false);
+    ShowOrHideTutTextAnim(false);
+    StartCoroutine(hideTutAfterDelay(step));
+    tutorialStep = step + 1;
+    engine::Log::Info("TutorialManager: step {} done", step);
+    if (ui) ui->ShowItemUpgrade();
+}
+
+void TutorialManager::SaveStepDone(int step) {
+    // The raised upgrade, its charge and the step reached are one change: a stop between them
+    // would keep a free upgrade, or offer the step (and its upgrade) again.
+    engine::SettingsBatch batch;
     switch (step) {
         case kStepHitPoint:
             PlayerPrefsController::SetLevelHitpoint(PlayerPrefsController::LevelHitpoint() + 1);
@@ -102,15 +117,7 @@ void TutorialManager::TutorialUpgradeClick() {
             break;
     }
     PlayerPrefsController::SetDiamond(-kStepCost);
-    if (ui && step != kStepHitPoint) ui->StartCoroutine(ui->ShowRestUI());
-    if (ui) ui->UpdateUIMain();
-    if (engine::GameObject* shown = At(tutUI, step)) shown->SetActive(false);
-    ShowOrHideTutTextAnim(false);
-    StartCoroutine(hideTutAfterDelay(step));
-    tutorialStep = step + 1;
-    engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, tutorialStep);
-    engine::Log::Info("TutorialManager: step {} done", step);
-    if (ui) ui->ShowItemUpgrade();
+    engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, step + 1);
 }
 
 engine::Coroutine TutorialManager::hideTutAfterDelay(int step) {

@@ -5,12 +5,14 @@
 #include "data/UpgradeStats.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
+#include "support/CommitLogStore.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,17 @@ TEST(SavedProgress, DiamondSetterAddsAndNeverStoresBelowZero) {
         EXPECT_EQ(store.Values(), (Values{{"Diamond", c.expected}}));
         EXPECT_EQ(PlayerPrefsController::Diamond(), c.expected);
     }
+}
+
+// Another write to the balance landing between the read and the write would be overwritten.
+TEST(SavedProgress, AGemChangeReadsAndWritesTheBalanceInOneTransaction) {
+    RunServices services(test_kit::CommitLogStore::For());
+    test_kit::CommitLogStore* store = &test_kit::CommitLogStore::Current();
+    store->SetInt("Diamond", 40);
+    store->ClearJournal();
+    PlayerPrefsController::SetDiamond(10);
+    EXPECT_EQ(store->Journal(), (std::vector<std::string>{"begin", "get Diamond", "set Diamond", "commit"}));
+    EXPECT_EQ(PlayerPrefsController::Diamond(), 50);
 }
 
 TEST(SavedProgress, UnlockingACostumeOwnsAndSelectsIt) {

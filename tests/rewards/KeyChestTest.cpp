@@ -14,6 +14,7 @@
 #include "rewards/ItemReward.h"
 #include "rewards/ShowKeyGamePlay.h"
 #include "scenes/MainScreenScene.h"
+#include "support/CommitLogStore.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ constexpr float kVideoSeconds = 20.0f;
 class KeyChest : public MainScreenScene {
 protected:
     // Level 5, past the tutorial, in the first costume.
-    KeyChest() {
+    KeyChest() : MainScreenScene(test_kit::CommitLogStore::For()) {
         engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, 3);
         PlayerprefSave::UnlockCostume(0);
         services.AddAnalyticsSink(analytics);
@@ -154,26 +155,59 @@ TEST_F(KeyChest, TheCostumeBoxUnlocksTheCostumeAndMakesItCurrent) {
         << "the grant is in the analytics";
 }
 
-TEST_F(KeyChest, ACoinPrizeArrives1_2sAfterTheTapAndAnOpenBoxIgnoresTaps) {
+TEST_F(KeyChest, ACoinPrizeIsSavedWithItsKeyAtTheTapShows1_2sLaterAndAnOpenBoxIgnoresTaps) {
     PlayerprefSave::SetkeyReward(3);
     PlayerprefSave::SetfillKeyReward(0.5f);
     OpenChest();
-    const size_t box = CoinBox();
-    const int amount = Box(box).coin;
+    const size_t box = CoinBox(0), next = CoinBox(1);
+    const int amount = Box(box).coin, nextAmount = Box(next).coin;
     ASSERT_TRUE(TapBox(box));
-    EXPECT_EQ(PlayerprefSave::keyReward(), 0) << "opening a box resets the saved keys";
+    EXPECT_EQ(PlayerprefSave::keyReward(), 2) << "the box spent one saved key";
     EXPECT_EQ(PlayerprefSave::fillKeyReward(), 0.0f);
-    Play(1.1f);
-    EXPECT_EQ(PlayerprefSave::Coin(), 0) << "not yet";
+    EXPECT_EQ(PlayerprefSave::Coin(), amount) << "saved with its key";
+    Play(0.5f);
+    ASSERT_TRUE(TapBox(next));
+    Play(0.6f);
+    EXPECT_EQ(Chest().txtCoin->text, "0") << "not shown yet";
+    EXPECT_FALSE(Shown(Box(box).rewardCoin));
     Play(0.2f);
-    EXPECT_EQ(PlayerprefSave::Coin(), amount);
-    EXPECT_EQ(Chest().txtCoin->text, std::to_string(amount));
+    EXPECT_EQ(Chest().txtCoin->text, std::to_string(amount)) << "the next box's coins wait for that box";
     EXPECT_TRUE(Shown(Box(box).rewardCoin));
+    Play(0.5f);
+    EXPECT_EQ(Chest().txtCoin->text, std::to_string(amount + nextAmount));
 
     ASSERT_TRUE(TapBox(box));
     Play(1.5f);
-    EXPECT_EQ(PlayerprefSave::keyOpenRewards, 2) << "the open box took no second key";
-    EXPECT_EQ(PlayerprefSave::Coin(), amount) << "nor paid twice";
+    EXPECT_EQ(PlayerprefSave::keyOpenRewards, 1) << "the open box took no third key";
+    EXPECT_EQ(PlayerprefSave::keyReward(), 1);
+    EXPECT_EQ(PlayerprefSave::Coin(), amount + nextAmount) << "nor paid twice";
+}
+
+// A stop (a kill, a crash) anywhere in a visit finds every key spent with its prize saved, and
+// every key not spent still saved for the next chest.
+TEST_F(KeyChest, EveryStopDuringAVisitFindsEachPrizeSavedWithTheKeyItSpent) {
+    PlayerprefSave::SetkeyReward(3);
+    OpenChest();
+    const std::vector<size_t> taps{CoinBox(0), BestBox(), CoinBox(1)};
+    std::vector<int> coinsAfterTaps{0};
+    for (size_t box : taps) coinsAfterTaps.push_back(coinsAfterTaps.back() + (Box(box).isRewardCoin ? Box(box).coin : 0));
+    const auto& commits = test_kit::CommitLogStore::Current().Commits();
+    const size_t before = commits.size();
+    for (size_t box : taps) {
+        ASSERT_TRUE(TapBox(box));
+        Play(0.3f);
+    }
+    Play(1.5f);
+    for (size_t i = before; i < commits.size(); ++i) {
+        using test_kit::SavedIn;
+        const int spent = 3 - static_cast<int>(SavedIn(commits[i], SaveKeys::KeyReward));
+        ASSERT_GE(spent, 0);
+        ASSERT_LE(spent, 3);
+        EXPECT_EQ(SavedIn(commits[i], SaveKeys::Coin), coinsAfterTaps[static_cast<size_t>(spent)]) << "commit " << i;
+        EXPECT_EQ(SavedIn(commits[i], "customUnlock1") == 1, spent >= 2) << "commit " << i;
+    }
+    EXPECT_EQ(PlayerprefSave::keyReward(), 0);
+    EXPECT_TRUE(PlayerprefSave::CheckUnlockCostume(1));
 }
 
 TEST_F(KeyChest, SpentKeysBringTheVideoTwiceThenOnlyClose) {
@@ -198,6 +232,7 @@ TEST_F(KeyChest, SpentKeysBringTheVideoTwiceThenOnlyClose) {
         ASSERT_TRUE(TapWidget("BtnVideoKey"));
         Play(kVideoSeconds);
         EXPECT_EQ(PlayerprefSave::keyOpenRewards, 3);
+        EXPECT_EQ(PlayerprefSave::keyReward(), 3) << "saved, as won keys are";
         EXPECT_EQ(Chest().countViewVideo, video);
         EXPECT_TRUE(Shown(Chest().showKey));
         EXPECT_FALSE(Shown(Chest().btnVideoKey));

@@ -11,11 +11,13 @@
 #include "support/SceneTest.h"
 #include "ui/UIController.h"
 
+#include <utility>
+
 class MainScreenScene : public test_kit::SceneTest {
 protected:
     static constexpr float kLoadingSeconds = 4.5f;
 
-    MainScreenScene() : SceneTest({}, 1 / 60.0f) {}
+    explicit MainScreenScene(RunOptions options = {}) : SceneTest(std::move(options), 1 / 60.0f) {}
 
     // Saved progress, then the game from its loading scene to the main screen. Today's daily gift
     // counts as claimed, so its dialog neither covers the screen nor holds a tutorial step back.

@@ -3,6 +3,7 @@
 #include "data/SaveKeys.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/MainScreenScene.h"
+#include "support/CommitLogStore.h"
 #include "ui/TutorialManager.h"
 #include "ui/motion/UIAnimations.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 class TutorialPlay : public MainScreenScene {
 protected:
+    TutorialPlay() : MainScreenScene(test_kit::CommitLogStore::For()) {}
     void Launch(int completedLevels, int gems, int step) {
         engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, step);
         MainScreenScene::Launch(completedLevels, gems);
@@ -84,4 +86,25 @@ TEST_F(TutorialPlay, AfterTheDamageStepNoOverlayShowsAgain) {
     EXPECT_EQ(PlayerPrefsController::LevelDamage(), 1);
     EXPECT_FALSE(Shows(Tutorial().tutorialHP));
     EXPECT_FALSE(Shows(Tutorial().tutorialDmg));
+}
+
+// A stop (a kill, a crash) between a step's writes must find the upgrade, its charge and the step
+// reached all saved or none of them: a free upgrade, repeated, farmed hit points.
+TEST_F(TutorialPlay, EveryStopDuringTheStepsKeepsEachUpgradeWithItsChargeAndStep) {
+    Launch(2, 700, 0);
+    const size_t before = test_kit::CommitLogStore::Current().Commits().size();
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(TapWidget("BtnTutorialUpgrade"));
+        Play(1.1f);
+    }
+    const auto& commits = test_kit::CommitLogStore::Current().Commits();
+    for (size_t i = before; i < commits.size(); ++i) {
+        using test_kit::SavedIn;
+        const float step = SavedIn(commits[i], SaveKeys::TutorialStep);
+        const float upgrades = SavedIn(commits[i], SaveKeys::LevelHitPoint) + SavedIn(commits[i], SaveKeys::LevelBooster) +
+                               SavedIn(commits[i], SaveKeys::LevelDamage);
+        EXPECT_EQ(upgrades, step) << "commit " << i;
+        EXPECT_EQ(SavedIn(commits[i], SaveKeys::Diamond), 700 - 210 * step) << "commit " << i;
+    }
+    EXPECT_EQ(SavedStep(), 3);
 }
