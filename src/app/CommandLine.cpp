@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "app/OptionValues.h"
+
 #include <CLI/CLI.hpp>
+
+#include <limits>
 
 namespace {
 
@@ -14,6 +18,19 @@ constexpr const char* kRunLengthAndExitCodes =
     "without the one it needs, 108 options that exclude each other, 109 an unknown argument,\n"
     "114 an option without its value.";
 
+constexpr int kMostCount = std::numeric_limits<int>::max();
+// Game time is kept in float seconds, which stop advancing by a frame's time after a few days:
+// a later screenshot would never be taken.
+constexpr float kLatestScreenshotSeconds = 86'400.0f;
+
+// An option whose text `read` (option name, text) turns into the value stored in `target`.
+template <typename T, typename Read>
+CLI::Option* AddRead(CLI::App& app, const std::string& name, T& target, Read read, const std::string& about,
+                     const std::string& typeName) {
+    const auto store = [&target, name, read](const std::string& text) { target = read(name, text); };
+    return app.add_option_function<std::string>(name, store, about)->type_name(typeName);
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
@@ -21,27 +38,38 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.footer(kRunLengthAndExitCodes);
     CLI::Option* headless =
         app.add_flag("--headless", o.headless, "No window; fixed frame time of 1/F s, as fast as possible");
-    app.add_option("--data-dir", o.dataDir, "Where progress, remote config and analytics live "
-                                            "(default $XDG_DATA_HOME/vaulter or ~/.local/share/vaulter)");
-    app.add_option("--seed", o.seed, "Seed of the game's random numbers")->each([&](const std::string&) { o.seedGiven = true; });
-    app.add_option("--fps", o.fps, "Frame rate of the headless clock")->check(CLI::Range(1.0f, 1000.0f));
-    app.add_option("--frames", o.frames, "Run this many frames, then exit; 0 (default): no limit")
-        ->check(CLI::NonNegativeNumber);
+    AddRead(app, "--data-dir", o.dataDir, ReadNonEmpty,
+            "Where progress, remote config and analytics live (default $XDG_DATA_HOME/vaulter or "
+            "~/.local/share/vaulter)",
+            "DIR");
+    AddRead(app, "--seed", o.seed, ReadSeed, "Seed of the game's random numbers", "N");
+    AddRead(
+        app, "--fps", o.fps, [](auto& name, auto& text) { return ReadNumber(name, text, 1.0f, 1000.0f); },
+        "Frame rate of the headless clock", "F")
+        ->default_str("60");
+    AddRead(
+        app, "--frames", o.frames, [](auto& name, auto& text) { return ReadWholeNumber(name, text, 0, kMostCount); },
+        "Run this many frames, then exit; 0 (default): no limit", "N");
     app.add_flag("--autoplay", o.autoplay, "A bot plays the game");
-    app.add_option("--levels", o.levels, "With --autoplay: exit after this many level runs; 0 (default): no limit")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--remote-config", o.remoteConfigUrl, "URL of the remote configuration (JSON object of strings)");
+    AddRead(
+        app, "--levels", o.levels, [](auto& name, auto& text) { return ReadWholeNumber(name, text, 0, kMostCount); },
+        "With --autoplay: exit after this many level runs; 0 (default): no limit", "N");
+    AddRead(app, "--remote-config", o.remoteConfigUrl, ReadHttpUrl,
+            "HTTP(S) URL of the remote configuration (JSON object of strings)", "URL");
     app.add_option("--ads", o.ads, "Local ad network fill")->check(CLI::IsMember({"grant", "none", "fail"}));
     app.add_option("--ad-app-key", o.adAppKey, "App key the ad SDK starts with (kept out of the log)")
         ->capture_default_str();
-    app.add_option("--clock", o.clock, "Pretend the local time starts at YYYY-MM-DDTHH:MM:SS");
+    AddRead(app, "--clock", o.clock, ReadClock, "Pretend the local time starts at YYYY-MM-DDTHH:MM:SS",
+            "YYYY-MM-DDTHH:MM:SS");
     CLI::Option* screenshot =
         app.add_option("--screenshot", o.screenshotPath, "Write a PNG of the frame at --screenshot-at, then exit")
             ->excludes(headless);
-    app.add_option("--screenshot-at", o.screenshotAt, "Seconds of game time for --screenshot")
-        ->check(CLI::NonNegativeNumber)
+    AddRead(
+        app, "--screenshot-at", o.screenshotAt,
+        [](auto& name, auto& text) { return ReadNumber(name, text, 0.0f, kLatestScreenshotSeconds); },
+        "Seconds of game time for --screenshot", "S")
         ->needs(screenshot);
-    app.add_option("--size", o.size, "Window size WxH");
+    AddRead(app, "--size", o.size, ReadWindowSize, "Window size WxH", "WxH")->default_str("540x960");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,15 +1,17 @@
 #pragma once
 // The command line of the one binary.
+#include "platform/device/Device.h"
+#include "platform/window/WindowSize.h"
 #include "services/AdAppKeys.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 struct AppOptions {
     bool headless = false;
     std::string dataDir;  // empty: the platform default
-    unsigned long long seed = 0;
-    bool seedGiven = false;
+    std::optional<std::uint64_t> seed;  // none: a fresh one per run
     float fps = 60.0f;
     int frames = 0;  // 0: run until quit
     bool autoplay = false;
@@ -17,10 +19,10 @@ struct AppOptions {
     std::string remoteConfigUrl;
     std::string ads = "grant";
     std::string adAppKey{AdAppKeys::kLocalNetwork};
-    std::string clock;  // YYYY-MM-DDTHH:MM:SS
+    std::optional<engine::LocalDateTime> clock;  // none: the wall clock
     std::string screenshotPath;
     float screenshotAt = 0.0f;
-    std::string size = "540x960";
+    engine::WindowSize size;
 };
 
 // Parses argv; on --help or an error prints to stdout/stderr and returns the exit code to use.

@@ -4,38 +4,16 @@
 #include "platform/analytics/JsonlAnalyticsSink.h"
 #include "platform/device/Device.h"
 
-#include <cstdio>
 #include <random>
-
-namespace {
-
-std::optional<engine::LocalDateTime> ParseClock(const std::string& text) {
-    engine::LocalDateTime t;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second,
-                    &tail) != 6)
-        return std::nullopt;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 59)
-        return std::nullopt;
-    return t;
-}
-
-}  // namespace
 
 std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& options, std::string* error) {
     std::unique_ptr<PlatformServices> services(new PlatformServices());
     services->dataDir_ = ResolveDataDirectory(options.dataDir);
 
     RunOptions run;
-    if (!options.clock.empty()) {
-        run.clock = ParseClock(options.clock);
-        if (!run.clock) {
-            *error = "--clock wants YYYY-MM-DDTHH:MM:SS, got \"" + options.clock + "\"";
-            return nullptr;
-        }
-        run.clockRunning = true;
-    }
-    run.seed = options.seedGiven ? options.seed : std::random_device{}();
+    run.clock = options.clock;
+    run.clockRunning = options.clock.has_value();
+    run.seed = options.seed ? *options.seed : std::random_device{}();
     run.store = engine::OpenSqliteSettingsStore(services->dataDir_, error);
     if (!run.store) return nullptr;
     run.remoteConfigUrl = options.remoteConfigUrl;

@@ -1,6 +1,5 @@
 #include "app/WindowParts.h"
 
-#include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
@@ -8,14 +7,6 @@
 #include "platform/window/Screen.h"
 
 #include <cstdio>
-
-engine::WindowSize RequestedSize(const std::string& text) {
-    if (auto size = engine::ParseWindowSize(text)) return *size;
-    const engine::WindowSize fallback;
-    engine::Log::Info("window: --size wants WxH such as 540x960, not \"{}\"; using {}x{}", text, fallback.width,
-                      fallback.height);
-    return fallback;
-}
 
 SceneDrawing::SceneDrawing(engine::World& world, engine::Renderer& renderer) : world_(world) {
     hook_ = world.AddPhaseHook(engine::FramePhase::Render, [&world, &renderer] {

@@ -1,8 +1,6 @@
 #pragma once
-// What the desktop and the browser front ends share: the window size asked for, drawing the
-// scene each frame, and writing the --screenshot.
-#include "platform/window/WindowSize.h"
-
+// What the desktop and the browser front ends share: drawing the scene each frame, and writing
+// the --screenshot.
 #include <string>
 
 namespace engine {
@@ -12,9 +10,6 @@ class World;
 
 constexpr int kExitNoWindow = 4;
 constexpr int kExitScreenshot = 5;
-
-// --size as given, or the default with a log line when it is not WxH.
-engine::WindowSize RequestedSize(const std::string& text);
 
 // Draws the world in its render phase, so the frame shows the scene before its end-of-frame
 // destroys and loads.

@@ -21,7 +21,7 @@ constexpr double kShortestFrameSeconds = 1.0 / 120.0;
 
 int RunWindowed(engine::World& world, const AppOptions& options) {
     std::string error;
-    auto window = engine::Window::Open({RequestedSize(options.size)}, &error);
+    auto window = engine::Window::Open({options.size}, &error);
     if (!window) {
         std::fprintf(stderr, "vaulter: %s; --headless runs without a window\n", error.c_str());
         return kExitNoWindow;

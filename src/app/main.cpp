@@ -18,7 +18,8 @@ void StartAutoplayIfAsked(const AppOptions& options) {
         return;
     }
     StartAutoplay(options.levels, [](const std::string& line) {
-        std::fputs((line + "\n").c_str(), stdout);
+        const std::string withEnd = line + "\n";
+        std::fwrite(withEnd.data(), 1, withEnd.size(), stdout);
         std::fflush(stdout);
     });
 }

@@ -25,5 +25,6 @@ struct RunSummary {
 // "run=1 level=1 saved_level=0 map=1 mission=Collect result=win gems=3 seconds_left=41 x5=yes
 // continues=0 upgrades=1/0/2" (hit points/damage/booster levels); a loss adds its reason after the
 // result ("result=lose reason=time_up"), and rewards won before the run follow at the end
-// ("won=wheel:gems+50,wheel:upgrade").
+// ("won=wheel:gems+50,wheel:upgrade"). The mission, a table's text, is written as one token:
+// spaces, control bytes and backslashes as \xNN.
 std::string FormatRunSummary(const RunSummary& summary);

@@ -38,13 +38,17 @@ std::string CheckLevelTable(const std::vector<DataLevel>& levels, const GameTabl
         }
         const auto map = static_cast<std::size_t>(level.Map - 1);
         const int gemSpots = map < limits.itemSpawns.size() ? limits.itemSpawns[map] : kMaxGemAmount;
+        const bool hunt = IsCatchMission(level);
         // The hunted enemy's health bar divides by its maximum hit points.
-        const int lowestEnemyHp = IsCatchMission(level) ? 1 : 0;
-        std::string reason = FirstOf("record", i, OutOfRange("Time_LV", level.Time_LV, 0, kMaxLevelSeconds),
+        const int lowestEnemyHp = hunt ? 1 : 0;
+        // A gem level is won by its last gem only.
+        const int fewestGems = hunt ? 0 : 1;
+        std::string reason = FirstOf("record", i,
+                                     OutOfRange("Time_LV", level.Time_LV, kMinLevelSeconds, kMaxLevelSeconds),
                                      OutOfRange("Reward", level.Reward, 0, kMaxGemAmount),
                                      OutOfRange("HP_Enemy", level.HP_Enemy, lowestEnemyHp, kMaxHitPoints),
                                      OutOfRange("Damage_Enemy", level.Damage_Enemy, 0, kMaxHitPoints),
-                                     OutOfRange("Gem_Collect", level.Gem_Collect, 0, gemSpots),
+                                     OutOfRange("Gem_Collect", level.Gem_Collect, fewestGems, gemSpots),
                                      OutOfRange("CD_Booster_Trap", level.CD_Booster_Trap, 0, kMaxLevelSeconds));
         if (!reason.empty()) return reason;
     }

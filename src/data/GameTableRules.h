@@ -15,6 +15,8 @@
 inline constexpr int kMaxHitPoints = 1'000'000;   // hit points and damage
 inline constexpr int kMaxGemAmount = 1'000'000;   // rewards, prices, prize amounts
 inline constexpr int kMaxLevelSeconds = 3'600;    // level time, item respawn wait
+// A shorter level cannot be won: the runner needs the time to reach a gem or the hunted enemy.
+inline constexpr int kMinLevelSeconds = 10;
 inline constexpr int kMaxPercentBooster = 10'000;
 
 // What the game scene can place: its map count and, per map (index Map - 1), the item spawn

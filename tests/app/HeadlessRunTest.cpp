@@ -217,7 +217,36 @@ TEST(HeadlessRun, BadArgumentsExitWithTheDocumentedCodesAndSayWhy) {
     };
     const Case cases[] = {
         {"--seed abc", 104, "--seed"},
+        {"--seed 1.5", 104, "--seed: wants a whole number, got \"1.5\""},
+        {"--seed -1", 105, "--seed: \"-1\" is outside 0..18446744073709551615"},
+        {"--seed 99999999999999999999", 105, "--seed: \"99999999999999999999\" is outside"},
         {"--fps 0", 105, "--fps"},
+        {"--fps nan", 105, "--fps: \"nan\" is not a number from 1 to 1000"},
+        {"--fps inf", 105, "--fps: \"inf\" is not a number"},
+        {"--fps 1e40", 105, "--fps: \"1e40\" is not a number"},
+        {"--fps 0x10", 105, "--fps: \"0x10\" is not a number"},
+        {"--fps sixty", 104, "--fps: wants a number, got \"sixty\""},
+        {"--fps ' 60'", 104, "--fps: wants a number"},
+        {"--frames 1.5", 104, "--frames: wants a whole number, got \"1.5\""},
+        {"--frames -1", 105, "--frames: \"-1\" is outside 0..2147483647"},
+        {"--frames 99999999999", 105, "--frames: \"99999999999\" is outside 0..2147483647"},
+        {"--levels -1", 105, "--levels: \"-1\" is outside 0..2147483647"},
+        {"--levels ten", 104, "--levels: wants a whole number"},
+        {"--clock yesterday", 104, "--clock: wants YYYY-MM-DDTHH:MM:SS, got \"yesterday\""},
+        {"--clock 2027-1-5T10:00:00", 104, "--clock: wants YYYY-MM-DDTHH:MM:SS"},
+        {"--clock 2027-13-45T99:99:99", 105, "--clock: \"2027-13-45T99:99:99\" is no date and time that exists"},
+        {"--clock 2027-02-30T10:00:00", 105, "--clock: \"2027-02-30T10:00:00\" is no date"},
+        {"--clock 2027-02-29T10:00:00", 105, "--clock: \"2027-02-29T10:00:00\" is no date"},  // not a leap year
+        {"--clock 2027-04-31T10:00:00", 105, "--clock: \"2027-04-31T10:00:00\" is no date"},
+        {"--clock 2027-06-01T24:00:00", 105, "--clock: \"2027-06-01T24:00:00\" is no date"},
+        {"--size 100", 104, "--size: wants WxH such as 540x960, got \"100\""},
+        {"--size 0x960", 105, "--size: \"0x960\" is not a size with both sides from 1 to 16384"},
+        {"--size 540x99999", 105, "--size: \"540x99999\" is not a size"},
+        {"--data-dir ''", 105, "--data-dir: \"\" is empty"},
+        {"--remote-config ftp://example.com/config.json", 105, "--remote-config: \"ftp://example.com/config.json\""},
+        {"--remote-config ''", 105, "is not an http:// or https:// URL"},
+        {"--screenshot shot.png --screenshot-at nan", 105, "--screenshot-at: \"nan\" is not a number from 0 to"},
+        {"--screenshot shot.png --screenshot-at -1", 105, "--screenshot-at: \"-1\" is not a number"},
         {"--ads maybe", 105, "--ads"},
         {"--screenshot-at 3", 107, "requires --screenshot"},
         {"--headless --screenshot shot.png", 108, "excludes --screenshot"},
@@ -229,6 +258,13 @@ TEST(HeadlessRun, BadArgumentsExitWithTheDocumentedCodesAndSayWhy) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
         EXPECT_TRUE(AnyLineHas(run, c.says)) << c.arguments;
     }
+    // The edges of each range are taken.
+    const fs::path dir = FreshDir("edge-values");
+    EXPECT_EQ(RunVaulter("--headless --frames 1 --seed 18446744073709551615 --fps 1000 --levels 0 --clock "
+                         "2028-02-29T23:59:59 --size 16384x1 --remote-config http://127.0.0.1:9/none --data-dir " +
+                         dir.string()),
+              0);
+    fs::remove_all(dir);
     const RunOutput help = RunVaulterReadingStdout("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* documented : {"--ad-app-key", "runs until interrupted", "109 an unknown argument", "108 options"}) {

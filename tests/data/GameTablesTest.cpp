@@ -58,8 +58,8 @@ std::string ReadAsset(const std::string& name) {
 
 TEST(GameTables, RecordsIgnoreUnknownMembersAndDefaultMissingOnes) {
     TableDocs docs;
-    LevelRow(docs, 0) = {{"Map", 2}, {"Mission_Enemy", "Catch"}, {"HP_Enemy", 90}, {"Difficulty", "hard"},
-                         {"Booster", "Ice"}};
+    LevelRow(docs, 0) = {{"Map", 2}, {"Mission_Enemy", "Catch"}, {"HP_Enemy", 90}, {"Time_LV", 45},
+                         {"Difficulty", "hard"}, {"Booster", "Ice"}};
     const auto result = ParseGameTables(TableTexts(docs).View());
     ASSERT_TRUE(result) << result.error;
     const DataLevel& level = result.tables->levelData[0];
@@ -67,8 +67,9 @@ TEST(GameTables, RecordsIgnoreUnknownMembersAndDefaultMissingOnes) {
     EXPECT_EQ(level.HP_Enemy, 90);
     EXPECT_EQ(level.Mission_Enemy, "Catch");
     EXPECT_EQ(level.Booster, "Ice");
-    EXPECT_EQ(level.Time_LV, 0);
+    EXPECT_EQ(level.Time_LV, 45);
     EXPECT_EQ(level.Gem_Collect, 0);
+    EXPECT_EQ(level.CD_Booster_Trap, 0);
     EXPECT_EQ(level.Trap, "");
     EXPECT_EQ(result.tables->levelData.size(), 6u);
     EXPECT_EQ(result.tables->shopData[1].Level, 2);
@@ -90,6 +91,16 @@ TEST(GameTables, BadSetsAreRejectedNamingTheTableAndTheReason) {
          "5 level records, at least 6 needed"},
         {"no level member", [](TableDocs& d) { d.levels = json::object(); }, "Data_Level", "0 level records"},
         {"negative time", [](TableDocs& d) { LevelRow(d, 2)["Time_LV"] = -1; }, "Data_Level", "Time_LV -1"},
+        // Levels nobody can win: lost before a gem is reached, or with no gem to take.
+        {"no time", [](TableDocs& d) { LevelRow(d, 2)["Time_LV"] = 0; }, "Data_Level",
+         "record 2: Time_LV 0 is outside 10..3600"},
+        {"too little time", [](TableDocs& d) { LevelRow(d, 2)["Time_LV"] = kMinLevelSeconds - 1; }, "Data_Level",
+         "Time_LV 9 is outside"},
+        {"no time given", [](TableDocs& d) { LevelRow(d, 3).erase("Time_LV"); }, "Data_Level", "record 3: Time_LV 0"},
+        {"gem level without gems", [](TableDocs& d) { LevelRow(d, 0)["Gem_Collect"] = 0; }, "Data_Level",
+         "record 0: Gem_Collect 0 is outside 1..1000000"},
+        {"gem level without gems given", [](TableDocs& d) { LevelRow(d, 1).erase("Gem_Collect"); }, "Data_Level",
+         "record 1: Gem_Collect 0"},
         {"negative cooldown", [](TableDocs& d) { LevelRow(d, 1)["CD_Booster_Trap"] = -5; }, "Data_Level",
          "CD_Booster_Trap -5"},
         {"catch enemy without hit points", [](TableDocs& d) { LevelRow(d, 4)["HP_Enemy"] = 0; }, "Data_Level",
@@ -138,8 +149,10 @@ TEST(GameTables, BoundaryValuesAreAccepted) {
     TableDocs docs;
     LevelRow(docs, 0)["Map"] = 1;
     LevelRow(docs, 1)["Map"] = 5;
-    LevelRow(docs, 2)["Time_LV"] = 0;
+    LevelRow(docs, 2)["Time_LV"] = kMinLevelSeconds;
     LevelRow(docs, 3)["CD_Booster_Trap"] = 0;
+    LevelRow(docs, 1)["Gem_Collect"] = 1;
+    LevelRow(docs, 5)["Gem_Collect"] = 0;            // the hunt is won on the enemy, not on gems
     LevelRow(docs, 0)["HP_Enemy"] = 0;              // a gem level never reads it
     LevelRow(docs, 4)["Mission_Enemy"] = "catch";    // not the hunt, so no hit points needed
     LevelRow(docs, 4)["HP_Enemy"] = 0;

@@ -45,6 +45,13 @@ std::string RemoteLevelText() {
     return levels.dump();
 }
 
+// The default level table with one value of its first record (a gem level) changed.
+std::string LevelTextWithFirstRecord(const char* field, int value) {
+    json levels = json::parse(Defaults().levels);
+    levels["ListDataLevels"][0][field] = value;
+    return levels.dump();
+}
+
 std::string RemoteShopText() { return R"({"ListDataShops":[{"SkinID":3,"Level":40}]})"; }
 
 // Lists as JSON, so whole tables compare in one expectation.
@@ -224,10 +231,13 @@ TEST_F(RemoteDataFetcherFailures, NonEmptyInvalidRemoteTextIsNeverActivated) {
 }
 
 // The smallest payloads that replaced a good saved set, so that the next offline start fell back
-// to the defaults: each is refused, and the saved set serves that start.
+// to the defaults, and sets whose levels cannot be won (no time, a gem level without gems): each
+// is refused, and the saved set serves that start.
 TEST_F(RemoteDataFetcherFailures, ABadPayloadNeverReplacesTheLastGoodSet) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    const std::string cases[] = {deep, R"({"ListDataLevels":[{"Map":1e400}]})", R"({"ListDataLevels":[{"Map":"1"}]})"};
+    const std::string cases[] = {deep, R"({"ListDataLevels":[{"Map":1e400}]})", R"({"ListDataLevels":[{"Map":"1"}]})",
+                                 LevelTextWithFirstRecord("Time_LV", 0),
+                                 LevelTextWithFirstRecord("Gem_Collect", 0)};
     const auto SavedText = [this] {
         std::ifstream file(SavedFile());
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const DataLevel& level : levels->ListDataLevels) {
             Require(level.Map >= 1 && level.Map <= kMapCount);
             Require(level.Damage_Enemy >= 0 && level.Damage_Enemy <= kMaxHitPoints);
-            Require(level.Time_LV >= 0 && level.Time_LV <= kMaxLevelSeconds);
+            Require(level.Time_LV >= kMinLevelSeconds && level.Time_LV <= kMaxLevelSeconds);
             Require(level.Gem_Collect <= fuzz::ShippedMapLimits().itemSpawns.at(level.Map - 1));
+            Require(IsCatchMission(level) || level.Gem_Collect >= 1);
         }
     }
     if (const auto upgrades = Read<ListDataUpGrade>(*document);

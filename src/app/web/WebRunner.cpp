@@ -76,7 +76,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
     loop.world = &world;
     loop.options = options;
     std::string error;
-    loop.window = engine::Window::Open({RequestedSize(options.size)}, &error);
+    loop.window = engine::Window::Open({options.size}, &error);
     if (!loop.window) {
         std::fprintf(stderr, "vaulter: %s\n", error.c_str());
         return kExitNoWindow;

@@ -19,7 +19,8 @@ bool EndsInsideLine(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::shared_ptr<JsonlAnalyticsSink> JsonlAnalyticsSink::Open(const std::filesystem::path& dataDir) {
+std::shared_ptr<JsonlAnalyticsSink> JsonlAnalyticsSink::Open(const std::filesystem::path& dataDir,
+                                                             std::uintmax_t maxFileBytes) {
     std::error_code ignored;
     std::filesystem::create_directories(dataDir, ignored);  // a failure shows in the open below
     auto path = dataDir / kFileName;
@@ -30,21 +31,49 @@ std::shared_ptr<JsonlAnalyticsSink> JsonlAnalyticsSink::Open(const std::filesyst
                   path.string());
         return nullptr;
     }
-    if (partialLastLine) out << '\n';
-    return std::shared_ptr<JsonlAnalyticsSink>(new JsonlAnalyticsSink(std::move(path), std::move(out)));
+    if (partialLastLine) out << '\n' << std::flush;
+    std::error_code noSize;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, noSize);
+    return std::shared_ptr<JsonlAnalyticsSink>(
+        new JsonlAnalyticsSink(std::move(path), std::move(out), noSize ? 0 : bytes, maxFileBytes));
 }
 
-JsonlAnalyticsSink::JsonlAnalyticsSink(std::filesystem::path path, std::ofstream out)
-    : path_(std::move(path)), out_(std::move(out)) {}
+JsonlAnalyticsSink::JsonlAnalyticsSink(std::filesystem::path path, std::ofstream out, std::uintmax_t bytes,
+                                       std::uintmax_t maxFileBytes)
+    : path_(std::move(path)), out_(std::move(out)), bytes_(bytes), maxFileBytes_(maxFileBytes) {}
 
 void JsonlAnalyticsSink::Record(const AnalyticsEvent& event) {
-    out_ << ToJsonLine(event) << '\n';
+    const std::string line = ToJsonLine(event) + '\n';
+    RotateBefore(line.size());
+    Append(line, event.seq);
+}
+
+void JsonlAnalyticsSink::RotateBefore(std::size_t lineBytes) {
+    if (bytes_ == 0 || bytes_ + lineBytes <= maxFileBytes_) return;
+    out_.close();
+    std::error_code error;
+    std::filesystem::rename(path_, path_.parent_path() / kRotatedFileName, error);
+    if (!error) {
+        bytes_ = 0;
+    } else if (!reportedRotateFailure_) {
+        // Nothing is lost: the lines go on into the full file.
+        Log::Info("Analytics: cannot move {} aside ({}); it grows past {} bytes", path_.string(), error.message(),
+                  maxFileBytes_);
+        reportedRotateFailure_ = true;
+    }
+    out_.open(path_, std::ios::binary | std::ios::app);
+}
+
+void JsonlAnalyticsSink::Append(const std::string& line, std::int64_t seq) {
+    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
     out_.flush();
-    if (out_) return;
+    if (out_) {
+        bytes_ += line.size();
+        return;
+    }
     // Keep trying (the disk may free up) but say so only once.
     if (!reportedWriteFailure_) {
-        Log::Info("Analytics: writing {} failed (event seq {}); later events may be lost",
-                  path_.string(), event.seq);
+        Log::Info("Analytics: writing {} failed (event seq {}); later events may be lost", path_.string(), seq);
         reportedWriteFailure_ = true;
     }
     out_.clear();

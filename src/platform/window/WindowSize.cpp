@@ -6,12 +6,11 @@ namespace engine {
 
 namespace {
 
-constexpr int kLargest = 16384;
-
 std::optional<int> ParseSide(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value <= 0 || value > kLargest) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || value <= 0 || value > kLargestWindowSide)
+        return std::nullopt;
     return value;
 }
 

@@ -11,7 +11,9 @@ struct WindowSize {
     bool operator==(const WindowSize&) const = default;
 };
 
-// Null unless the text is two positive whole numbers up to 16384 joined by 'x'.
+inline constexpr int kLargestWindowSide = 16384;
+
+// Null unless the text is two positive whole numbers up to kLargestWindowSide joined by 'x'.
 std::optional<WindowSize> ParseWindowSize(std::string_view text);
 
 }  // namespace engine

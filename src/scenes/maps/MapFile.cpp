@@ -57,6 +57,9 @@ std::optional<std::string> BadValue(const MapFile& map) {
     if (map.ground.width <= 0 || map.ground.depth <= 0)
         return fmt::format("ground: width and depth must be positive, got [{}, {}]", map.ground.width,
                            map.ground.depth);
+    if (map.ground.width > kMaxGroundSide || map.ground.depth > kMaxGroundSide)
+        return fmt::format("ground: width and depth must be at most {}, got [{}, {}]", kMaxGroundSide,
+                           map.ground.width, map.ground.depth);
     for (std::size_t i = 0; i < map.walls.size(); ++i) {
         if (auto bad = BadBox(fmt::format("walls[{}]", i), map.walls[i].size)) return bad;
     }

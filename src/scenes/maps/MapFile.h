@@ -23,7 +23,8 @@
 //   "enemySpawns"  points; the first is the scene's first enemy's start
 //   "itemSpawns"   points shared by gems, traps and boosters
 //
-// Required: ground, bounds, playerStart, enemySpawns, itemSpawns. Every size must be positive.
+// Required: ground, bounds, playerStart, enemySpawns, itemSpawns. Every size must be positive,
+// and the ground at most kMaxGroundSide a side.
 #include "platform/json/Json.h"
 #include "platform/math/Vector.h"
 
@@ -39,6 +40,10 @@ struct MapPoint : engine::Vector3 {
 };
 void from_json(const nlohmann::json& json, MapPoint& point);
 void to_json(nlohmann::json& json, const MapPoint& point);
+
+// The shipped maps are a few units a side; far larger ground is a broken file, and the map
+// check's sweep over it would never end.
+inline constexpr float kMaxGroundSide = 40.0f;
 
 // [width, depth] in the file.
 struct MapArea {

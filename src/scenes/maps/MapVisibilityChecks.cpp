@@ -114,6 +114,11 @@ const PlacedWall* HiddenBehind(const std::vector<PlacedWall>& walls, const Vecto
     return hider;
 }
 
+// Sweep positions along a side centred on the origin, both ends included. Counted in whole
+// steps: adding the step to a float position stops moving it on a wide enough side.
+int SweepSteps(float side) { return static_cast<int>(side / kVisibilitySweepStep + 1e-3f); }
+float SweepAt(float side, int step) { return -side * 0.5f + static_cast<float>(step) * kVisibilitySweepStep; }
+
 }  // namespace
 
 void CheckVisibility(const MapFile& map, std::vector<std::string>& problems) {
@@ -121,11 +126,12 @@ void CheckVisibility(const MapFile& map, std::vector<std::string>& problems) {
         const std::vector<PlacedWall> walls = PlaceWalls(map, turn);
         // The eye keeps its world offset while the map turns under it.
         const Vector3 eyeOffset = Quaternion::Euler(0, -turn, 0) * PlayFraming::EyeOffset();
-        const float halfWidth = map.ground.width * 0.5f, halfDepth = map.ground.depth * 0.5f;
         int hidden = 0, tried = 0;
         std::string first;
-        for (float x = -halfWidth; x <= halfWidth; x += kVisibilitySweepStep) {
-            for (float z = -halfDepth; z <= halfDepth; z += kVisibilitySweepStep) {
+        for (int column = 0; column <= SweepSteps(map.ground.width); ++column) {
+            const float x = SweepAt(map.ground.width, column);
+            for (int row = 0; row <= SweepSteps(map.ground.depth); ++row) {
+                const float z = SweepAt(map.ground.depth, row);
                 if (!InPlayArea(map, {x, 0, z})) continue;
                 const std::optional<Vector3> feet = StandPoint(walls, x, z);
                 if (!feet) continue;

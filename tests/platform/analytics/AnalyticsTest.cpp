@@ -30,16 +30,22 @@ protected:
 
     fs::path FilePath() const { return dir_ / JsonlAnalyticsSink::kFileName; }
 
-    std::string FileText() const {
-        std::ifstream in(FilePath(), std::ios::binary);
+    std::string FileText() const { return TextOf(FilePath()); }
+
+    std::vector<std::string> FileLines() const { return LinesOf(FileText()); }
+    std::vector<std::string> RotatedLines() const {
+        return LinesOf(TextOf(dir_ / JsonlAnalyticsSink::kRotatedFileName));
+    }
+
+    static std::string TextOf(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
-
-    std::vector<std::string> FileLines() const {
+    static std::vector<std::string> LinesOf(const std::string& text) {
         std::vector<std::string> lines;
-        std::istringstream in(FileText());
+        std::istringstream in(text);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
@@ -137,6 +143,41 @@ TEST_F(AnalyticsFile, UnopenableFileLogsOnceAndEventsStillReachMemory) {
     analytics.LogEvent("game_start", {{"level", 1}});
     ASSERT_EQ(memory->Events().size(), 1u);
     EXPECT_EQ(memory->Events()[0].seq, 1);
+}
+
+// {"seq":N,"event":"e","params":{}} and its line end: 35 bytes for a one-digit seq.
+std::string EventLine(int seq) { return R"({"seq":)" + std::to_string(seq) + R"(,"event":"e","params":{}})"; }
+constexpr std::uintmax_t kTwoLines = 100;
+
+TEST_F(AnalyticsFile, AFullFileMovesAsideBeforeTheLineThatWouldPassItsLimit) {
+    Analytics analytics;
+    analytics.AddSink(JsonlAnalyticsSink::Open(dir_, kTwoLines));
+    for (int i = 0; i < 7; ++i) analytics.LogEvent("e");
+    // 1 2 | 3 4 | 5 6 | 7: the file holds the newest lines, the rotated one the two before.
+    EXPECT_EQ(FileLines(), std::vector<std::string>{EventLine(7)});
+    EXPECT_EQ(RotatedLines(), (std::vector<std::string>{EventLine(5), EventLine(6)}));
+    EXPECT_LE(fs::file_size(dir_ / JsonlAnalyticsSink::kRotatedFileName), kTwoLines);
+}
+
+TEST_F(AnalyticsFile, AFileLeftFullByAnEarlierRunMovesAsideAtTheFirstEvent) {
+    fs::create_directories(dir_);
+    std::ofstream(FilePath(), std::ios::binary) << EventLine(1) << '\n' << EventLine(2) << '\n' << EventLine(3);
+    Analytics analytics;
+    analytics.AddSink(JsonlAnalyticsSink::Open(dir_, kTwoLines));
+    analytics.LogEvent("e");
+    EXPECT_EQ(FileLines(), std::vector<std::string>{EventLine(1)});
+    EXPECT_EQ(RotatedLines(), (std::vector<std::string>{EventLine(1), EventLine(2), EventLine(3)}));
+}
+
+TEST_F(AnalyticsFile, AFileThatCannotMoveAsideLogsOnceAndKeepsEveryLine) {
+    fs::create_directories(dir_ / JsonlAnalyticsSink::kRotatedFileName / "in-the-way");
+    engine::Log::Capture log;
+    Analytics analytics;
+    analytics.AddSink(JsonlAnalyticsSink::Open(dir_, kTwoLines));
+    for (int i = 0; i < 4; ++i) analytics.LogEvent("e");
+    EXPECT_EQ(FileLines(), (std::vector<std::string>{EventLine(1), EventLine(2), EventLine(3), EventLine(4)}));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot move"));
 }
 
 TEST(AnalyticsSinks, RemovedSinkHearsNothingMore) {

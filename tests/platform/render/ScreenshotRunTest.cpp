@@ -97,13 +97,13 @@ TEST_F(RenderWindowRun, TheWindowWritesItsFrameAtTheAskedTimeAndExits) {
     EXPECT_NE(first.pixels, second.pixels);
 }
 
-TEST_F(RenderWindowRun, TheSizeOptionSetsTheWindowAndABadOneFallsBackToPortrait) {
+TEST_F(RenderWindowRun, TheSizeOptionSetsTheWindowAndABadOneIsRefused) {
     ASSERT_EQ(Shoot(dir / "small.png", 0.2, "--size 360x640"), 0);
     EXPECT_EQ(Load(dir / "small.png").width, 360);
     EXPECT_EQ(Load(dir / "small.png").height, 640);
-    ASSERT_EQ(Shoot(dir / "bad.png", 0.2, "--size wide"), 0);
-    EXPECT_EQ(Load(dir / "bad.png").width, 540);
-    EXPECT_NE(Output().find("--size wants WxH"), std::string::npos) << Output();
+    EXPECT_EQ(Shoot(dir / "bad.png", 0.2, "--size wide"), 104);  // a typo opens no window of another size
+    EXPECT_FALSE(fs::exists(dir / "bad.png"));
+    EXPECT_NE(Output().find("--size: wants WxH"), std::string::npos) << Output();
 }
 
 TEST_F(RenderWindowRun, WithoutADisplayTheWindowedGameExitsWithAClearError) {

@@ -1,5 +1,6 @@
 #include "MapFixture.h"
 
+#include "scenes/maps/MapChecker.h"
 #include "scenes/maps/MapFile.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ TEST(MapFile, BrokenMembersAreRefusedWithTheReason) {
         {"/walls/1/turns", 1, "walls[1].turns: expected a boolean"},
         {"/enemySpawns", json::array(), "enemySpawns: needs at least one entry"},
         {"/ground", {2, 0}, "ground: width and depth must be positive"},
+        {"/ground", {kMaxGroundSide + 0.5f, 2}, "ground: width and depth must be at most 40, got [40.5, 2]"},
+        {"/ground", {2, 1e30}, "ground: width and depth must be at most 40"},
         {"/walls/2/size", {0.3, 0, 0.3}, "walls[2].size: every size must be positive"},
         {"/jumpZones/0/size", {-0.3, 0.25, 0.2}, "jumpZones[0].size"},
         {"/lasers/0/end", {-0.8, 0.1, -0.8}, "lasers[0]: start and end are the same point"},
@@ -74,4 +77,18 @@ TEST(MapFile, MalformedJsonAndMissingFilesAreErrors) {
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.error, "cannot open the file");
     EXPECT_EQ(MapFilePath("/maps", 3), std::filesystem::path("/maps/map3.json"));
+}
+
+// The map checker's sweep over a ground millions of units wide never ended (found by fuzzing):
+// such a file is refused, and a ground at the bound is checked in full.
+TEST(MapFile, GroundIsBoundedSoTheMapCheckEnds) {
+    const MapFileResult wide = ReadMapFile(VAULTER_FIXTURE_DIR "/maps/regressions/ground-millions-wide.json");
+    EXPECT_FALSE(wide);
+    EXPECT_EQ(wide.error, "ground: width and depth must be at most 40, got [4194304, 2]");
+
+    json doc = FixtureMap();
+    doc["ground"] = {kMaxGroundSide, kMaxGroundSide};
+    const MapFileResult largest = ParseMapFile(doc.dump());
+    ASSERT_TRUE(largest) << largest.error;
+    EXPECT_EQ(CheckMap(*largest, 1, map_test::FixtureLevels()), std::vector<std::string>{});
 }
