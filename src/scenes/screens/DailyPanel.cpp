@@ -98,12 +98,12 @@ void BuildDailyPanel(UIController& ui, const DataCharacter& catalogue) {
     for (int d = 0; d < DailogDailyReward::kTiles; ++d) {
         gift->arrayGift[static_cast<size_t>(d)] = BuildDay(panel->transform(), d, places[d], gift->dataDaily[d]);
     }
-    PillButton claim = MakePillButton("BtnClaimDaily", panel->transform(), {520, 160}, kBottom, {0, 40},
+    PillButton claim = MakePillButton("BtnClaimDaily", panel->transform(), {520, 150}, kBottom, {0, 190},
                                       Colours::kGreen, "gift", "CLAIM");
     claim.button->onClick.AddListener(gift, &DailogDailyReward::ReceivedGift);
     gift->btnClaim = claim.button->gameObject();
-    // Under the panel, shrinking with it: the way out, claimed or not.
-    PillButton close = MakePillButton("BtnCloseDaily", panel->transform(), {360, 120}, kBottom, {0, -110},
+    // Under the claim: the way out, claimed or not.
+    PillButton close = MakePillButton("BtnCloseDaily", panel->transform(), {360, 110}, kBottom, {0, 50},
                                       Colours::kShade, "next", "CLOSE");
     close.button->onClick.AddListener(gift, &DailogDailyReward::CloseDialog);
     auto* restore = dialog->AddComponent<RestoreOnShow>();
