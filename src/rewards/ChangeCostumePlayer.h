@@ -13,4 +13,9 @@ public:
 
     void Start() override;
     void ChangeCostume(int id);
+
+    // Every costume grant ends here, once the costume is saved as the current one: the level's
+    // runner (the main screen's model, the shop's preview) puts it on at once, and the next level
+    // dresses from the save.
+    static void WearNow();
 };

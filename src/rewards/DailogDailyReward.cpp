@@ -5,7 +5,6 @@
 #include "data/PlayerprefSave.h"
 #include "data/RemoteDataController.h"
 #include "data/SaveKeys.h"
-#include "flow/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
@@ -13,7 +12,7 @@
 #include "platform/ui/UiTweens.h"
 #include "rewards/ChangeCostumePlayer.h"
 #include "rewards/ItemDailyReward.h"
-#include "services/SendEventAnalytics.h"
+#include "ui/UIController.h"
 
 #include <algorithm>
 #include <string>
@@ -40,21 +39,8 @@ bool DailogDailyReward::IsGemGift(const DataRewarddaily& row) const {
 
 void DailogDailyReward::Start() {
     CheckIfFirstTime();
-    dayHaveGift = PlayerprefSave::DayDaily();
-    if (dayHaveGift < 0 || dayHaveGift >= PlayerprefSave::kDailyGiftDays) {
-        // The cycle never saves such a day: a broken value restarts the cycle.
-        engine::Log::Info("DailyReward: saved day {} is outside the five-day cycle; starting at day 1", dayHaveGift);
-        dayHaveGift = 0;
-        PlayerprefSave::SetDayDaily(0);
-    }
-    if (static_cast<int>(dataDaily.size()) < startingPoint + kTiles) {
-        engine::Log::Info("DailyReward: the gift list has {} rows, fewer than {}; no dialog", dataDaily.size(),
-                          startingPoint + kTiles);
-        Hide();
-        return;
-    }
-    for (int i = 0; i < kTiles; ++i) SetUpTile(i);
-    if (PlayerprefSave::DailyGiftTakenToday()) {
+    if (!Refresh()) return;
+    if (checkClose) {
         engine::Log::Info("da nhan qua hom nay");
         Hide();
         return;
@@ -67,9 +53,43 @@ void DailogDailyReward::Start() {
     }
 }
 
+bool DailogDailyReward::Refresh() {
+    if (static_cast<int>(dataDaily.size()) < startingPoint + kTiles) {
+        engine::Log::Info("DailyReward: the gift list has {} rows, fewer than {}; no dialog", dataDaily.size(),
+                          startingPoint + kTiles);
+        if (btnClaim) btnClaim->SetActive(false);
+        ShowGiftBadge(false);
+        Hide();
+        return false;
+    }
+    ReadSavedDay();
+    for (int i = 0; i < kTiles; ++i) SetUpTile(i);
+    if (btnClaim) btnClaim->SetActive(!checkClose);
+    ShowGiftBadge(!checkClose);
+    return true;
+}
+
+void DailogDailyReward::ReadSavedDay() {
+    int next = PlayerprefSave::DayDaily();
+    if (next < 0 || next >= PlayerprefSave::kDailyGiftDays) {
+        // The cycle never saves such a day: a broken value restarts the cycle.
+        engine::Log::Info("DailyReward: saved day {} is outside the five-day cycle; starting at day 1", next);
+        next = 0;
+        PlayerprefSave::SetDayDaily(0);
+    }
+    checkClose = PlayerprefSave::DailyGiftTakenToday();
+    // The cycle moved on at today's claim: today's tile is the one before the saved day.
+    dayHaveGift = checkClose ? (next + PlayerprefSave::kDailyGiftDays - 1) % PlayerprefSave::kDailyGiftDays : next;
+}
+
+ItemDailyReward* DailogDailyReward::Tile(int tile) const {
+    if (tile < 0 || tile >= kTiles) return nullptr;
+    const engine::Ref<engine::GameObject>& object = arrayGift[static_cast<size_t>(tile)];
+    return object ? object->GetComponent<ItemDailyReward>() : nullptr;
+}
+
 void DailogDailyReward::SetUpTile(int i) {
-    ItemDailyReward* tile = arrayGift[static_cast<size_t>(i)] ? arrayGift[static_cast<size_t>(i)]->GetComponent<ItemDailyReward>()
-                                                              : nullptr;
+    ItemDailyReward* tile = Tile(i);
     if (!tile) return;
     const int d = startingPoint + i;
     const DataRewarddaily& row = dataDaily[static_cast<size_t>(d)];
@@ -83,49 +103,58 @@ void DailogDailyReward::SetUpTile(int i) {
     if (tile->txtDescription) tile->txtDescription->text = gems ? std::to_string(GemsOfDay(d)) : "Character";
     if (tile->icon) tile->icon->gameObject()->SetActive(gems);
     if (tile->iconCharacter) tile->iconCharacter->SetActive(!gems);
-    if (tile->iconReceived) tile->iconReceived->SetActive(d < dayHaveGift);
+    if (tile->iconReceived) tile->iconReceived->SetActive(d < dayHaveGift || (checkClose && d == dayHaveGift));
     if (tile->objToday) tile->objToday->SetActive(d == dayHaveGift);
-    if (d == dayHaveGift) {
-        if (auto* background = arrayGift[static_cast<size_t>(i)]->GetComponent<engine::Image>()) {
-            background->sprite = todayReward;
-        }
+    if (auto* background = arrayGift[static_cast<size_t>(i)]->GetComponent<engine::Image>()) {
+        background->sprite = d == dayHaveGift ? todayReward : notTodayReward;
     }
 }
 
 void DailogDailyReward::ReceivedGift() {
     if (checkClose) return;
-    checkClose = true;
-    const DataRewarddaily& row = dataDaily[static_cast<size_t>(dayHaveGift)];
+    bool costumeGift = false;
+    int gems = 0;
     {
-        // The claimed day and its gift are one change: no stop may keep one without the other.
+        // One change, under the store's write lock from the check on: no other process can claim
+        // in between, and no stop keeps the claimed day without its gift or the other way round.
         engine::SettingsBatch batch;
+        // The saved day as it is now, not as the dialog showed it: it may have been claimed since.
+        if (!Refresh()) return;
+        if (checkClose) {
+            engine::Log::Info("DailyReward: today's gift was taken since the dialog showed; nothing granted");
+            return;
+        }
+        const DataRewarddaily& row = dataDaily[static_cast<size_t>(dayHaveGift)];
+        // Read before the unlock, which makes a costume day look like an owned one.
+        costumeGift = !IsGemGift(row);
+        gems = costumeGift ? 0 : GemsOfDay(dayHaveGift);
         PlayerprefSave::ChangeDayRecievedGiftDaily();
-        if (!IsGemGift(row)) {
+        if (costumeGift) {
             PlayerprefSave::UnlockCostume(row.idCostume);
         } else {
-            PlayerPrefsController::SetDiamond(GemsOfDay(dayHaveGift));
+            PlayerPrefsController::SetDiamond(gems);
         }
     }
-    if (!IsGemGift(row)) {
+    // The claim button stays for the close animation; a tap on it now does nothing.
+    checkClose = true;
+    ShowGiftBadge(false);
+    if (costumeGift) {
         engine::Log::Info("nhan dc skin");
-        // Every costume grant is in the analytics, so saved flags and events can be reconciled.
-        SendEventAnalytics::SendEvent_character("character_unlock", "daily", row.idCostume,
-                                                PlayerprefSave::CheckUnlockCostume(row.idCostume));
-        if (ChangeCostumePlayer* model = ChangeCostumePlayer::Instance()) model->ChangeCostume(row.idCostume);
-        if (GameManager* manager = GameManager::Instance()) manager->ShowCharacter();
+        ChangeCostumePlayer::WearNow();
     } else {
-        engine::Log::Info("nhan dc kc: {} ({} gems)", row.rewardDescription, GemsOfDay(dayHaveGift));
+        engine::Log::Info("nhan dc kc: {} ({} gems)", dataDaily[static_cast<size_t>(dayHaveGift)].rewardDescription,
+                          gems);
+        if (UIController* ui = UIController::Instance()) ui->UpdateUiDiamond();
     }
-    const int tile = dayHaveGift - startingPoint;
-    if (tile >= 0 && tile < kTiles && arrayGift[static_cast<size_t>(tile)]) {
-        if (auto* item = arrayGift[static_cast<size_t>(tile)]->GetComponent<ItemDailyReward>(); item && item->effect) {
-            item->effect->SetActive(true);
-        }
+    if (ItemDailyReward* item = Tile(dayHaveGift - startingPoint)) {
+        if (item->iconReceived) item->iconReceived->SetActive(true);
+        if (item->effect) item->effect->SetActive(true);
     }
     Invoke(&DailogDailyReward::CloseDialog, kCloseDelay);
 }
 
 void DailogDailyReward::CloseDialog() {
+    CancelInvoke(&DailogDailyReward::CloseDialog);  // closed by hand before the claim's own close
     if (!dialog) return;
     if (auto* backdrop = dialog->GetComponent<engine::Image>()) {
         engine::Tweens::GraphicColor(backdrop, {0, 0, 0, 0}, kCloseSeconds);
@@ -147,6 +176,11 @@ void DailogDailyReward::CloseDialog() {
         }
         shown->Hide();
     });
+}
+
+void DailogDailyReward::ShowGiftBadge(bool waiting) {
+    const UIController* ui = UIController::Instance();
+    if (ui && ui->iconInfoGift) ui->iconInfoGift->SetActive(waiting);
 }
 
 void DailogDailyReward::Hide() {

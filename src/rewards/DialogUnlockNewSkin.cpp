@@ -2,29 +2,32 @@
 
 #include "data/DataGame.h"
 #include "data/PlayerprefSave.h"
-#include "flow/GameManager.h"
 #include "platform/log/Log.h"
 #include "rewards/ChangeCostumePlayer.h"
 #include "runners/RunnerAnimatorNames.h"
 #include "services/ControlAds.h"
-#include "services/SendEventAnalytics.h"
 
 void DialogUnlockNewSkin::Awake() { Instance = this; }
 
-void DialogUnlockNewSkin::Start() {
+void DialogUnlockNewSkin::OnEnable() {
+    // Dressed as it shows, not before its next frame: the frame that shows it draws the costume
+    // and its name, and every showing presents the costume asked for then.
     engine::Log::Info("id costume: {}", PlayerprefSave::idTemp);
-    showCharacter(PlayerprefSave::idTemp);
     idCharacterShow = PlayerprefSave::idTemp;
+    if (!showCharacter(idCharacterShow)) {
+        Close();
+        return;
+    }
     if (animCharacter) animCharacter->Play(RunnerAnimator::State::Hello, -1, 0.0f);
 }
 
-void DialogUnlockNewSkin::showCharacter(int id) {
+bool DialogUnlockNewSkin::showCharacter(int id) {
     for (const engine::Ref<engine::GameObject>& model : characters) {
         if (model) model->SetActive(false);
     }
     if (id < 0 || id >= static_cast<int>(characters.size())) {
         engine::Log::Info("DialogUnlockNewSkin: costume {} has no model (of {}); none shown", id, characters.size());
-        return;
+        return false;
     }
     if (Base_1) Base_1->SetActive(id != kCostumeWithoutBase);
     if (characters[static_cast<size_t>(id)]) characters[static_cast<size_t>(id)]->SetActive(true);
@@ -33,6 +36,7 @@ void DialogUnlockNewSkin::showCharacter(int id) {
     if (txtName && catalogue && static_cast<size_t>(id) < catalogue->characters.size()) {
         txtName->text = catalogue->characters[static_cast<size_t>(id)].Name_Character;
     }
+    return true;
 }
 
 void DialogUnlockNewSkin::btnVideoUnlockClick() {
@@ -55,11 +59,8 @@ void DialogUnlockNewSkin::OnCompliteAdsSkin() {
     }
     videoPending_ = false;
     PlayerprefSave::UnlockCostume(idCharacterShow);
-    SendEventAnalytics::SendEvent_character("character_unlock", "Ads", idCharacterShow,
-                                            PlayerprefSave::CheckUnlockCostume(idCharacterShow));
-    if (ChangeCostumePlayer* model = ChangeCostumePlayer::Instance()) model->ChangeCostume(idCharacterShow);
     // The runner in the win screen's close-up wears the new costume at once.
-    if (GameManager* manager = GameManager::Instance()) manager->ShowCharacter();
+    ChangeCostumePlayer::WearNow();
     Close();
 }
 

@@ -25,9 +25,11 @@ public:
     int idCharacterShow = 0;
 
     void Awake() override;
-    void Start() override;
+    // Presents PlayerprefSave::idTemp each time the dialog shows; an id without a model closes it.
+    void OnEnable() override;
 
-    void showCharacter(int id);
+    // False when the id has no model: every model is hidden.
+    bool showCharacter(int id);
     // The video button: asks for a rewarded video whose reward runs OnCompliteAdsSkin.
     void btnVideoUnlockClick();
     // The close button: the costume stays locked.

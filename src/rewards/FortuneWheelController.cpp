@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
+#include "rewards/ChangeCostumePlayer.h"
 #include "services/ControlAds.h"
 #include "services/SendEventAnalytics.h"
 #include "ui/UIController.h"
@@ -247,6 +248,7 @@ void FortuneWheelController::ReceivePrize() {
         case 30: {
             const int costume = getIdCharacterInSpin();
             PlayerprefSave::UnlockCostume(costume);
+            ChangeCostumePlayer::WearNow();
             SendEventAnalytics::SendEvent_character("character_unlock", "spin", costume,
                                                     PlayerprefSave::CheckUnlockCostume(costume));
             SendEventAnalytics::SendEvent_spin_reward(count, "unlock_character", 0);

@@ -6,7 +6,6 @@
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
-#include "services/SendEventAnalytics.h"
 #include "rewards/ControlBestReward.h"
 
 #include <algorithm>
@@ -93,11 +92,6 @@ void ItemReward::SavePrize(ControlBestReward* chest) {
         } else if (grantsCostume) {
             PlayerprefSave::UnlockCostume(chest->idCostume);  // also makes it the current costume
         }
-    }
-    if (grantsCostume) {
-        // Every costume grant is in the analytics, so saved flags and events can be reconciled.
-        SendEventAnalytics::SendEvent_character("character_unlock", "chest", chest->idCostume,
-                                                PlayerprefSave::CheckUnlockCostume(chest->idCostume));
     }
 }
 

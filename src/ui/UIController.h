@@ -84,6 +84,7 @@ public:
     engine::Ref<engine::GameObject> shopUI;
     engine::Ref<engine::GameObject> mainCanvas;
     engine::Ref<engine::GameObject> dailyRewardUI;
+    engine::Ref<engine::GameObject> iconInfoGift;  // the GIFT button's badge: today's daily gift waits
     engine::Ref<engine::GameObject> fortuneWheel;
     engine::Ref<engine::GameObject> keyChestUI;  // opened by the win's next button at the third key
     engine::Ref<engine::GameObject> unlockNewSkinUI;  // the new-costume dialog, over the win screen

@@ -4,7 +4,9 @@
 #include "data/PlayerPrefsController.h"
 #include "data/PlayerprefSave.h"
 #include "data/SaveKeys.h"
+#include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
+#include "platform/analytics/MemoryAnalyticsSink.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/SettingsStore.h"
@@ -16,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr float kLoadingSeconds = 4.5f;
@@ -26,7 +33,7 @@ constexpr int kRewards[] = {100, 150, 200, 250, 500};
 
 class DailyGift : public test_kit::SceneTest {
 protected:
-    DailyGift() : SceneTest({}, 1 / 60.0f) {}
+    DailyGift() : SceneTest({}, 1 / 60.0f) { services.AddAnalyticsSink(analytics); }
     ~DailyGift() override { FirstLoginDataManager::Instance().firstLogin = false; }
 
     // A returning player: the first-run set-up is behind them.
@@ -61,8 +68,22 @@ protected:
         return *UIController::Instance()->dailyRewardUI->transform()->parent()->gameObject()->GetComponent<DailogDailyReward>();
     }
     static ItemDailyReward& Tile(int i) { return *Gift().arrayGift[static_cast<size_t>(i)]->GetComponent<ItemDailyReward>(); }
+    static bool GiftBadge() {
+        const engine::Ref<engine::GameObject>& badge = UIController::Instance()->iconInfoGift;
+        return badge && badge->activeInHierarchy();
+    }
+    // A claimable day that no claim has taken yet.
+    static void Unclaimed(int day) {
+        PlayerprefSave::SetDayDaily(day);
+        PlayerprefSave::SetDayOfYear(0);
+    }
+    int Count(std::string_view name) const {
+        const auto& events = analytics->Events();
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
+    }
 
     bool started_ = false;
+    std::shared_ptr<engine::MemoryAnalyticsSink> analytics = std::make_shared<engine::MemoryAnalyticsSink>();
 };
 
 }  // namespace
@@ -156,4 +177,68 @@ TEST_F(DailyGift, OnFirstInstallItWaitsForTheThirdLevel) {
     PlayerPrefsController::SetLevel(2);
     Open(kMarch2);
     EXPECT_TRUE(Shown()) << "the third level";
+}
+
+TEST_F(DailyGift, OnceTodaysGiftIsTakenGiftReopensItTickedWithNothingToClaimAndItCloses) {
+    Returning();
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart the same day" : "later in the same run");
+        Unclaimed(1);
+        Open(kMarch2);
+        ASSERT_TRUE(Shown());
+        EXPECT_TRUE(GiftBadge()) << "a gift waits";
+        ASSERT_TRUE(TapWidget("BtnClaimDaily"));
+        Play(1.2f);
+        if (restarted) Open(kMarch2);
+        ASSERT_FALSE(Shown());
+        EXPECT_FALSE(GiftBadge());
+        const int diamonds = PlayerPrefsController::Diamond();
+
+        ASSERT_TRUE(TapWidget("BtnDaily"));
+        ASSERT_TRUE(Shown());
+        EXPECT_TRUE(Tile(1).objToday->activeSelf()) << "today's tile is the one claimed";
+        EXPECT_TRUE(Tile(1).iconReceived->activeSelf());
+        EXPECT_FALSE(Tile(2).objToday->activeSelf());
+        EXPECT_FALSE(TapWidget("BtnClaimDaily")) << "no claim is offered";
+        EXPECT_EQ(PlayerprefSave::DayDaily(), 2) << "tomorrow's gift stays for tomorrow";
+        EXPECT_EQ(PlayerPrefsController::Diamond(), diamonds);
+        EXPECT_FALSE(PlayerprefSave::CheckUnlockCostume(3)) << "day 3's costume";
+        ASSERT_TRUE(TapWidget("BtnCloseDaily"));
+        Play(0.5f);
+        EXPECT_FALSE(Shown());
+    }
+}
+
+TEST_F(DailyGift, AClaimReadsTheSavedDayAtTheTapNotAsTheDialogShowedIt) {
+    Returning();
+    Open(kMarch2);
+    ASSERT_TRUE(Shown());
+    PlayerprefSave::ChangeDayRecievedGiftDaily();  // another run of the game claims today's gift meanwhile
+    const int diamonds = PlayerPrefsController::Diamond();
+    ASSERT_TRUE(TapWidget("BtnClaimDaily"));
+    EXPECT_EQ(PlayerPrefsController::Diamond(), diamonds) << "nothing granted twice";
+    EXPECT_EQ(PlayerprefSave::DayDaily(), 1);
+    EXPECT_TRUE(Tile(0).iconReceived->activeSelf()) << "the claim made elsewhere shows";
+    EXPECT_TRUE(TapWidget("BtnCloseDaily"));
+}
+
+TEST_F(DailyGift, WhatAClaimPaysShowsAtOnceOnTheGemCounterAndOnTheRunner) {
+    Returning();
+    for (const int day : {1, 2}) {  // gems, then costume 3
+        SCOPED_TRACE("day " + std::to_string(day + 1));
+        Unclaimed(day);
+        Open(kMarch2);
+        ASSERT_TRUE(TapWidget("BtnClaimDaily"));
+        const GameManager* manager = GameManager::Instance();
+        EXPECT_EQ(UIController::Instance()->txtDiamond->text, std::to_string(PlayerPrefsController::Diamond()));
+        EXPECT_EQ(manager->skinnedMeshPlayer->sharedMesh,
+                  manager->dataCharacter->characters[static_cast<size_t>(PlayerprefSave::CurrentCostume())].mesh_skin);
+        EXPECT_FALSE(GiftBadge());
+    }
+    EXPECT_EQ(PlayerprefSave::CurrentCostume(), 3);
+    Open(kMarch3);
+    const GameManager* next = GameManager::Instance();
+    EXPECT_EQ(next->skinnedMeshPlayer->sharedMesh, next->dataCharacter->characters[3].mesh_skin)
+        << "the next scene wears it too";
+    EXPECT_EQ(Count("character_unlock"), 0) << "the event catalogue has no daily-gift unlock";
 }

@@ -151,8 +151,8 @@ TEST_F(KeyChest, TheCostumeBoxUnlocksTheCostumeAndMakesItCurrent) {
     EXPECT_EQ(PlayerprefSave::CurrentCostume(), 1);
     EXPECT_TRUE(Shown(Box(BestBox()).object3d));
     const auto& events = analytics->Events();
-    ASSERT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "character_unlock"; }), 1)
-        << "the grant is in the analytics";
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "character_unlock"; }), 0)
+        << "the event catalogue has no chest unlock: the saved flag is the record";
 }
 
 TEST_F(KeyChest, ACoinPrizeIsSavedWithItsKeyAtTheTapShows1_2sLaterAndAnOpenBoxIgnoresTaps) {

@@ -252,3 +252,14 @@ TEST_F(RewardScreens, AVideoRewardForAClosedWheelGrantsNoSpin) {
     EXPECT_FALSE(Wheel().spinning);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::SpinTime), 0);
 }
+
+TEST_F(RewardScreens, ACostumeWonOnTheWheelIsWornAtOnce) {
+    Wheel().currentRng = 30;
+    Wheel().ReceivePrize();
+    const GameManager& manager = *GameManager::Instance();
+    const int won = PlayerprefSave::CurrentCostume();
+    ASSERT_NE(won, 0);
+    EXPECT_EQ(manager.skinnedMeshPlayer->sharedMesh, manager.dataCharacter->characters[static_cast<size_t>(won)].mesh_skin)
+        << "the main screen's runner wears costume " << won;
+    EXPECT_EQ(Count("character_unlock"), 1) << "the wheel's unlock is in the event catalogue";
+}

@@ -7,6 +7,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "rewards/DialogUnlockNewSkin.h"
+#include "runners/RunnerAnimatorNames.h"
 #include "scenes/MainScreenScene.h"
 #include "services/ControlAds.h"
 
@@ -81,7 +82,7 @@ TEST_F(UnlockSkinDialog, TheVideoUnlocksTheCostumeDressesTheRunnerAndClosesTheDi
     EXPECT_EQ(PlayerprefSave::CurrentCostume(), 2);
     EXPECT_EQ(GameManager::Instance()->skinnedMeshPlayer->sharedMesh,
               GameManager::Instance()->dataCharacter->characters[2].mesh_skin);
-    EXPECT_EQ(Unlocks(), 1);
+    EXPECT_EQ(Unlocks(), 0) << "the event catalogue sends it for the wheel and the shop only";
     EXPECT_FALSE(Offered());
 }
 
@@ -126,4 +127,30 @@ TEST_F(UnlockSkinDialog, TheDialogHidesTheBaseBodyOnlyForCostume8AndShowsNoModel
     dialog.showCharacter(static_cast<int>(dialog.characters.size()));
     EXPECT_TRUE(std::none_of(dialog.characters.begin(), dialog.characters.end(),
                              [](const auto& model) { return model->activeSelf(); }));
+}
+
+TEST_F(UnlockSkinDialog, EachShowingIsDressedInItsOwnFrameWithTheCostumeAskedForThen) {
+    engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, 3);
+    Launch(0, 0);
+    struct Showing {
+        int levelReached, costume;
+        const char* name;
+    };
+    for (const Showing& showing : {Showing{1, 1, "Sprinter"}, Showing{2, 2, "Climber"}}) {
+        Ui().OfferNewlyReachedCostume(showing.levelReached);
+        ASSERT_TRUE(Offered());
+        // No frame has run since it showed: this is what the showing frame draws.
+        EXPECT_EQ(Dialog().idCharacterShow, showing.costume);
+        EXPECT_EQ(Dialog().txtName->text, showing.name);
+        for (size_t id = 0; id < Dialog().characters.size(); ++id) {
+            EXPECT_EQ(Dialog().characters[id]->activeSelf(), static_cast<int>(id) == showing.costume)
+                << "costume " << id << " while showing " << showing.costume;
+        }
+        Play(0.1f);
+        EXPECT_EQ(Dialog().animCharacter->GetCurrentAnimatorStateInfo(0).name, RunnerAnimator::State::Hello);
+        Dialog().btnNoThanksClick();
+    }
+    PlayerprefSave::idTemp = 99;  // no model: no blank dialog either
+    Ui().unlockNewSkinUI->SetActive(true);
+    EXPECT_FALSE(Offered());
 }

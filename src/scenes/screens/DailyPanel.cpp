@@ -24,15 +24,17 @@ constexpr engine::Color kBackdrop{0.02f, 0.03f, 0.08f, 0.75f};
 constexpr int kCostumeDayA = 2, kCostumeA = 3;
 constexpr int kCostumeDayB = 4, kCostumeB = 5;
 
-// Puts the dialog back as it was built each time it shows again: its close animation faded the
-// backdrop and shrank the panel.
+// Each time the dialog shows: it is put back as it was built (its close animation faded the
+// backdrop and shrank the panel) and shows the saved day as it is now.
 class RestoreOnShow : public engine::Cloneable<RestoreOnShow> {
 public:
     engine::Ref<engine::Image> backdrop;
     engine::Ref<engine::Transform> panel;
+    engine::Ref<DailogDailyReward> gift;
     void OnEnable() override {
         if (backdrop) backdrop->color = kBackdrop;
         if (panel) panel->SetLocalScale(engine::Vector3::one());
+        if (gift) gift->Refresh();
     }
 };
 
@@ -96,12 +98,18 @@ void BuildDailyPanel(UIController& ui, const DataCharacter& catalogue) {
     for (int d = 0; d < DailogDailyReward::kTiles; ++d) {
         gift->arrayGift[static_cast<size_t>(d)] = BuildDay(panel->transform(), d, places[d], gift->dataDaily[d]);
     }
-    PillButton claim = MakePillButton("BtnClaimDaily", panel->transform(), {520, 160}, kBottom, {0, 40},
+    PillButton claim = MakePillButton("BtnClaimDaily", panel->transform(), {520, 150}, kBottom, {0, 190},
                                       Colours::kGreen, "gift", "CLAIM");
     claim.button->onClick.AddListener(gift, &DailogDailyReward::ReceivedGift);
+    gift->btnClaim = claim.button->gameObject();
+    // Under the claim: the way out, claimed or not.
+    PillButton close = MakePillButton("BtnCloseDaily", panel->transform(), {360, 110}, kBottom, {0, 50},
+                                      Colours::kShade, "next", "CLOSE");
+    close.button->onClick.AddListener(gift, &DailogDailyReward::CloseDialog);
     auto* restore = dialog->AddComponent<RestoreOnShow>();
     restore->backdrop = backdrop;
     restore->panel = panel->transform();
+    restore->gift = gift;
 
     dialog->SetActive(false);
     gift->dialog = dialog;

@@ -59,25 +59,32 @@ void BuildShopButton(UIController& ui, engine::Transform* panel) {
     shop->onClick.AddListener(&ui, &UIController::ShowShopUI);
 }
 
+// The "!" on a round button's corner: something waits behind it. Hidden until its screen says so.
+engine::GameObject* BuildNoticeBadge(engine::Button* button, const std::string& name, engine::Color color) {
+    engine::GameObject* badge = Element(name, button->transform(), {70, 70}, kTopRight, {-15, -15});
+    Picture(badge, nullptr, color);
+    Label(Element("Mark", badge->transform(), {70, 70}), "!", 52);
+    badge->SetActive(false);
+    return badge;
+}
+
 // The wheel's button shows the wait until the next free spin, or a badge once a spin is free.
 void BuildWheelButton(UIController& ui, engine::Transform* panel) {
     engine::Button* wheel = BuildRoundButton(panel, "BtnWheel", kTopRight, {-kSideInset, -kShopBelowTop},
                                              Colours::kOrange, "wheel", "SPIN");
     wheel->onClick.AddListener(&ui, &UIController::ShowFortuneWheelUI);
-    engine::GameObject* badge = Element("IconInfo", wheel->transform(), {70, 70}, kTopRight, {-15, -15});
-    Picture(badge, nullptr, Colours::kRed);
-    Label(Element("Mark", badge->transform(), {70, 70}), "!", 52);
-    badge->SetActive(false);
-    ui.iconInfo = badge;
+    ui.iconInfo = BuildNoticeBadge(wheel, "IconInfo", Colours::kRed);
     ui.txtTimeNextSpin = Label(Element("TxtTimeNextSpin", wheel->transform(), {240, 56}, kBottom, {0, -75}), "", 40,
                                Colours::kGold);
 }
 
-// Opens the daily gift again: today's tile, or the claimed days once today's gift is taken.
+// Opens the daily gift again: today's tile, or the claimed days once today's gift is taken; its
+// badge shows while today's gift waits.
 void BuildDailyButton(UIController& ui, engine::Transform* panel) {
     engine::Button* daily = BuildRoundButton(panel, "BtnDaily", kTopLeft, {kSideInset - 20, -kGiftBelowTop},
                                              Colours::kRed, "gift", "GIFT");
     daily->onClick.AddListener(&ui, &UIController::ShowDailyRewardUI);
+    ui.iconInfoGift = BuildNoticeBadge(daily, "IconInfoGift", Colours::kGold);  // the button is red
 }
 
 }  // namespace

@@ -150,9 +150,10 @@ GameObject* BuildStage(DialogUnlockNewSkin& dialog, TurntableBeforeCamera& turnt
 void BuildUnlockSkinDialog(UIController& ui, const DataCharacter& catalogue) {
     engine::Canvas* canvas = OwnCanvas("UnlockSkinCanvas", kUnlockSkinOrder);
     GameObject* root = FullScreen("UnlockNewSkin", canvas->transform());
+    // The turntable first: its stage is up when the dialog, enabled after it, dresses and poses the model.
+    auto* turntable = root->AddComponent<TurntableBeforeCamera>();
     auto* dialog = root->AddComponent<DialogUnlockNewSkin>();
     dialog->Dialog = root;
-    auto* turntable = root->AddComponent<TurntableBeforeCamera>();
     turntable->covered = ui.CanvasUI ? ui.CanvasUI->GetComponentInParent<engine::Canvas>() : nullptr;
     BuildStage(*dialog, *turntable, catalogue);
     BuildFrame(root->transform());
