@@ -1,7 +1,6 @@
 #include "data/GameTableRules.h"
 
 #include "data/GameTables.h"
-#include "data/SpinRewardTypes.h"
 
 #include <fmt/format.h>
 
@@ -86,12 +85,10 @@ std::string CheckFortuneWheelTable(const std::vector<DataFortuneWheel>& wheel) {
     std::int64_t total = 0;  // 64 bits: hostile rates must not wrap into a small sum
     for (std::size_t i = 0; i < wheel.size(); ++i) {
         const DataFortuneWheel& row = wheel[i];
-        // A negative rate would hide a too-large one from the sum check.
-        std::string reason =
-            FirstOf("row", i, OutOfRange("Rate", row.Rate, 0, kWheelDrawSlots),
-                    OutOfRange("Amount", row.Amount, 0, kMaxGemAmount),
-                    OutOfRange("RewardType", row.RewardType, static_cast<int>(SpinRewardTypes::Diamond1),
-                               static_cast<int>(SpinRewardTypes::Upgrade)));
+        // A negative rate would hide a too-large one from the sum check. A RewardType that names
+        // no prize is no danger: its draws stop the wheel on an empty slot that grants nothing.
+        std::string reason = FirstOf("row", i, OutOfRange("Rate", row.Rate, 0, kWheelDrawSlots),
+                                     OutOfRange("Amount", row.Amount, 0, kMaxGemAmount));
         if (!reason.empty()) return reason;
         total += row.Rate;
     }

@@ -48,6 +48,9 @@ struct SaveKeys {
 
     // Direct keys.
     static constexpr std::string_view SpinTime = "spinTime";          // fortune wheel: every spin
+    // Fortune wheel: 1 while the next free spin is one won by a spin-again prize, which must not
+    // lengthen the wait; absent on saves from before it was kept.
+    static constexpr std::string_view SpinAgain = "spinAgain";
     static constexpr std::string_view TutorialStep = "tutorialStep";  // upgrade tutorial step
     static constexpr std::string_view FirstTime = "firstTime";        // daily reward, presence only
 };

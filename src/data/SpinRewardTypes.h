@@ -10,3 +10,9 @@ enum class SpinRewardTypes : std::int32_t {
     SpinAgain = 4,
     Upgrade = 5,
 };
+
+// A stored RewardType names a prize only within Diamond1..Upgrade; any other value is an empty
+// slot of the wheel that grants nothing.
+constexpr bool IsSpinRewardType(int value) {
+    return value >= static_cast<int>(SpinRewardTypes::Diamond1) && value <= static_cast<int>(SpinRewardTypes::Upgrade);
+}

@@ -51,7 +51,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 int FortuneWheelController::SlotAngle(int rewardType) {
-    if (rewardType < 0 || rewardType >= static_cast<int>(kSlotAngles.size())) return 0;
+    if (!IsSpinRewardType(rewardType)) return kEmptySlotAngle;
     return kSlotAngles[static_cast<size_t>(rewardType)];
 }
 
@@ -64,8 +64,9 @@ FortuneWheelController::PrizeTable FortuneWheelController::BuildPrizeTable(const
                               row.Rate);
             continue;
         }
-        if (row.RewardType < 0 || row.RewardType > static_cast<int>(SpinRewardTypes::Upgrade)) {
-            engine::Log::Info("FortuneWheel: RewardType {} names no slot; its draws grant nothing", row.RewardType);
+        if (!IsSpinRewardType(row.RewardType)) {
+            engine::Log::Info("FortuneWheel: RewardType {} names no slot; its draws stop on the empty slot and grant nothing",
+                              row.RewardType);
         }
         for (int i = 0; i < row.Rate; ++i) {
             if (at == kPrizeSlots) {
@@ -107,6 +108,7 @@ void FortuneWheelController::Start() {
     const UIController* ui = UIController::Instance();
     SwapBtn(ui && ui->timeNextSpin > 0);
     if (!ArrPrizes) ArrPrizes = BuildPrizeTable(WheelRows());
+    Show(emptySlot, std::any_of(ArrPrizes->begin(), ArrPrizes->end(), [](int type) { return !IsSpinRewardType(type); }));
     const std::vector<DataFortuneWheel>& rows = WheelRows();
     for (size_t i = 0; i < diamondRewardTxt.size(); ++i) {
         if (diamondRewardTxt[i]) diamondRewardTxt[i]->text = std::to_string(i < rows.size() ? rows[i].Amount : 0);
@@ -128,21 +130,45 @@ void FortuneWheelController::Update() {
 void FortuneWheelController::SpinIt() {
     UIController* ui = UIController::Instance();
     if (!ui) return;
-    if (!ui->_isSpin) {
-        if (!spinning && ui->timeNextSpin > 0) btnVideoAdsSpinClick();
+    // One spin at a time: a new one would cancel the turning one, whose prize is saved already.
+    if (spinning) {
+        engine::Log::Info("FortuneWheel: the wheel is turning; the spin button waits for it to stop");
         return;
     }
-    spinning = true;
-    RaiseSpinCount();
+    if (!ui->_isSpin) {
+        if (ui->timeNextSpin > 0) btnVideoAdsSpinClick();
+        return;
+    }
     SendEventAnalytics::SendEvent_button_click("btn_spin_Click");
-    ui->_isSpin = false;
-    transform()->SetLocalEulerAngles(engine::Vector3::zero());
-    currentRng = GenerateRandomPrize();
-    StartStage(static_cast<float>(currentRng) - 1800.0f, 0.75f, &FortuneWheelController::SpinItSlower);
+    {
+        // The spin taken, its wait and its prize are one change: no stop keeps one without the
+        // others. The claim reads the saved wait inside that change, since another process on
+        // the same save may have taken the spin since the countdown last looked.
+        engine::SettingsBatch batch;
+        if (UIController::SavedSpinWaitLeft() > 0) {
+            engine::Log::Info("FortuneWheel: the free spin was taken elsewhere; the countdown goes on from the saved wait");
+            ui->LoadSpin();
+            return;
+        }
+        spinning = true;
+        ui->_isSpin = false;
+        RaiseSpinCount();
+        currentRng = GenerateRandomPrize();
+        TakeFreeSpin();
+        // The countdown restarts from the new wait before a won free spin is saved over it, so
+        // that one shows only when the wheel stops.
+        ui->LoadSpin();
+        GrantPrize();
+    }
+    StartTurning();
+}
+
+void FortuneWheelController::TakeFreeSpin() {
+    isSpinAgain = engine::PlayerPrefs::GetInt(SaveKeys::SpinAgain) != 0;
     PlayerprefSave::SetTimeStartSpin(Utils::timeNow());
     if (!isSpinAgain) LengthenWait();
     if (PlayerprefSave::TimeSpin() >= kLongestWait) PlayerprefSave::SetTimeSpin(kLongestWait);
-    ui->LoadSpin();
+    engine::PlayerPrefs::DeleteKey(SaveKeys::SpinAgain);
     isSpinAgain = false;
 }
 
@@ -179,12 +205,16 @@ void FortuneWheelController::OncompleteRewardVideo(const engine::AdPlacement&) {
 void FortuneWheelController::OnFailRewardVideo(const engine::AdError&) {}
 
 void FortuneWheelController::SpinItVIP() {
-    RaiseSpinCount();
-    getIdCharacterInSpin();
-    spinning = true;
-    transform()->SetLocalEulerAngles(engine::Vector3::zero());
-    currentRng = GenerateRandomPrize();
-    StartStage(static_cast<float>(currentRng) - 1800.0f, 0.75f, &FortuneWheelController::SpinItSlower);
+    {
+        // The spin counted and its prize are one change, saved as the wheel starts to turn.
+        engine::SettingsBatch batch;
+        RaiseSpinCount();
+        getIdCharacterInSpin();
+        spinning = true;
+        currentRng = GenerateRandomPrize();
+        GrantPrize();
+    }
+    StartTurning();
 }
 
 int FortuneWheelController::GenerateRandomPrize() {
@@ -207,6 +237,11 @@ float FortuneWheelController::WheelAngle() const {
     return z < 0 ? z + 360.0f : z;
 }
 
+void FortuneWheelController::StartTurning() {
+    transform()->SetLocalEulerAngles(engine::Vector3::zero());
+    StartStage(static_cast<float>(currentRng) - 1800.0f, 0.75f, &FortuneWheelController::SpinItSlower);
+}
+
 void FortuneWheelController::StartStage(float target, float duration, void (FortuneWheelController::*next)()) {
     engine::Ref<FortuneWheelController> self(this);
     RotationUpdateToAngle({0, 0, target}, duration, [self, next] {
@@ -227,6 +262,34 @@ void FortuneWheelController::SpinItSlowest() {
     StartStage(WheelAngle() - 810.0f, 1.5f, &FortuneWheelController::ReceivePrize);
 }
 
+void FortuneWheelController::GrantPrize() {
+    won_ = {};
+    switch (currentRng) {
+        case 330:
+        case 90:
+        case 210:
+            won_.gems = DiamondAmount(currentRng == 330 ? 0 : currentRng == 90 ? 1 : 2);
+            PlayerPrefsController::SetDiamond(won_.gems);
+            break;
+        case 30:
+            won_.costume = getIdCharacterInSpin();
+            PlayerprefSave::UnlockCostume(won_.costume);
+            break;
+        case 150:
+            won_.upgrade = std::clamp(idUpgrate, 0, 2);
+            won_.upgraded = choseUpgrate(won_.upgrade);
+            break;
+        case 270:
+            // A start stamp of 0, as on a first run: the wait is over, and a restart finds the
+            // won spin as well.
+            PlayerprefSave::SetTimeStartSpin(0);
+            engine::PlayerPrefs::SetInt(SaveKeys::SpinAgain, 1);
+            break;
+        default:
+            break;
+    }
+}
+
 void FortuneWheelController::ReceivePrize() {
     spinning = false;
     if (prizeParticle) {
@@ -238,26 +301,17 @@ void FortuneWheelController::ReceivePrize() {
     switch (currentRng) {
         case 330:
         case 90:
-        case 210: {
-            const size_t row = currentRng == 330 ? 0 : currentRng == 90 ? 1 : 2;
-            const int amount = DiamondAmount(row);
-            PlayerPrefsController::SetDiamond(amount);
-            SendEventAnalytics::SendEvent_spin_reward(count, "gem", amount);
+        case 210:
+            SendEventAnalytics::SendEvent_spin_reward(count, "gem", won_.gems);
             break;
-        }
-        case 30: {
-            const int costume = getIdCharacterInSpin();
-            PlayerprefSave::UnlockCostume(costume);
-            ChangeCostumePlayer::WearNow();
-            SendEventAnalytics::SendEvent_character("character_unlock", "spin", costume,
-                                                    PlayerprefSave::CheckUnlockCostume(costume));
+        case 30:
+            ChangeCostumePlayer::WearNow();  // saved as worn when the spin started; shown now it stops
+            SendEventAnalytics::SendEvent_character("character_unlock", "spin", won_.costume,
+                                                    PlayerprefSave::CheckUnlockCostume(won_.costume));
             SendEventAnalytics::SendEvent_spin_reward(count, "unlock_character", 0);
             break;
-        }
         case 150:
-            choseUpgrate(idUpgrate);
-            idUpgrate = getIdUprateInSpin();
-            showIconUpgrate(idUpgrate);
+            ShowUpgradeWon();
             break;
         case 270:
             if (ui) ui->ClearSpinTimer();
@@ -296,19 +350,18 @@ engine::Coroutine FortuneWheelController::ButtonAfterPrize() {
     }
 }
 
-void FortuneWheelController::choseUpgrate(int chosen) {
-    UIController* ui = UIController::Instance();
+bool FortuneWheelController::choseUpgrate(int chosen) {
     const RemoteDataController* tables = RemoteDataController::Instance();
     // Capped at the upgrade table's last row, as the upgrade panel caps its purchases.
     const int lastLevel = tables && !tables->upgradeData.empty() ? static_cast<int>(tables->upgradeData.size()) - 1 : 0;
     const int upgrade = std::clamp(chosen, 0, 2);
     const std::string_view item = kUpgradeItems[static_cast<size_t>(upgrade)];
-    // The burst plays over the raised card of the upgrade panel, which the wheel covers for now.
-    if (ui) ui->ShowUpgradeParticle(static_cast<UIController::TypeItemUpgrade>(upgrade));
     const int level = GetLevelItem(item);
     if (level >= lastLevel) {
         engine::Log::Info("FortuneWheel: {} is at the upgrade table's last level {}; not raised", item, lastLevel);
-    } else if (upgrade == 0) {
+        return false;
+    }
+    if (upgrade == 0) {
         engine::Log::Info("choseUpgrate LevelHitpoint");
         PlayerPrefsController::SetLevelHitpoint(level + 1);
     } else if (upgrade == 1) {
@@ -318,9 +371,20 @@ void FortuneWheelController::choseUpgrate(int chosen) {
         engine::Log::Info("choseUpgrate LevelBooster");
         PlayerPrefsController::SetLevelBooster(level + 1);
     }
+    return true;
+}
+
+void FortuneWheelController::ShowUpgradeWon() {
+    UIController* ui = UIController::Instance();
+    const std::string_view item = kUpgradeItems[static_cast<size_t>(won_.upgrade)];
+    // The burst plays over the raised card of the upgrade panel, which the wheel covers for now.
+    if (ui) ui->ShowUpgradeParticle(static_cast<UIController::TypeItemUpgrade>(won_.upgrade));
     SendEventAnalytics::SendEvent_spin_reward(PlayerprefSave::CountSpin(), "upgrade_item", 0);
-    SendEventAnalytics::SendEvent_upgrade_item("spin", item, GetLevelItem(item), 0);
+    // An upgrade held at the last row was not granted: only the wheel's own prize report goes out.
+    if (won_.upgraded) SendEventAnalytics::SendEvent_upgrade_item("spin", item, GetLevelItem(item), 0);
     if (ui) ui->ShowItemUpgrade();
+    idUpgrate = getIdUprateInSpin();
+    showIconUpgrate(idUpgrate);
 }
 
 int FortuneWheelController::GetLevelItem(std::string_view item) {

@@ -27,6 +27,7 @@ public:
     static constexpr int kPrizeSlots = 100;
     static constexpr int kFirstWait = 300;
     static constexpr int kLongestWait = 1600;
+    static constexpr int kEmptySlotAngle = 0;  // where a RewardType that names no prize stops
     using PrizeTable = std::array<int, kPrizeSlots>;
     // Built before the first wheel's first frame; kept for the app run.
     static inline std::optional<PrizeTable> ArrPrizes;
@@ -49,6 +50,9 @@ public:
     engine::Ref<UIAnimations> videoBtn;
     engine::Ref<UIAnimations> noThanksBtn;
     engine::Ref<engine::GameObject> spinTxt, freeTxt, videoIconImg;
+    // The mark at 0°, where draws of a RewardType that names no prize stop; shown while the prize
+    // table holds such draws.
+    engine::Ref<engine::GameObject> emptySlot;
 
     void OnEnable() override;
     void Start() override;
@@ -64,8 +68,12 @@ public:
     void SpinItSlower();
     void SpinItSlowerer();
     void SpinItSlowest();
+    // Saves the prize of currentRng. A spin saves it as it starts, in the batch that takes the
+    // spin, so no stop keeps one without the other; ReceivePrize shows it when the wheel stops.
+    void GrantPrize();
     void ReceivePrize();
-    void choseUpgrate(int chosen);
+    // Raises upgrade `chosen` (0..2) one level; false when it is at the upgrade table's last row.
+    bool choseUpgrate(int chosen);
     static int GetLevelItem(std::string_view item);
     int getIdCharacterInSpin();
     int getIdUprateInSpin();
@@ -73,11 +81,23 @@ public:
     void SwapBtn(bool byVideo);
 
 private:
+    // What the spin under way won, as GrantPrize saved it, for ReceivePrize to show and report.
+    struct WonPrize {
+        int gems = 0;
+        int costume = 0;
+        int upgrade = 0;
+        bool upgraded = false;
+    };
+
+    void StartTurning();
     void StartStage(float turn, float duration, void (FortuneWheelController::*next)());
     float WheelAngle() const;
+    void TakeFreeSpin();
     void LengthenWait();
+    void ShowUpgradeWon();
     engine::Coroutine ButtonAfterPrize();
     engine::Coroutine ShowCloseButtonLater();
 
     bool byVideoShown_ = true;
+    WonPrize won_;
 };

@@ -155,6 +155,9 @@ public:
 
     // Free-spin countdown (UIControllerSpin.cpp).
     void LoadSpin();
+    // Seconds of the saved free-spin wait still to run, as the store holds it now; 0 or less: a
+    // free spin is there to take.
+    static int SavedSpinWaitLeft();
     void ClearSpinTimer();
     void ChangePosTxtSpinUI(bool isSpinReady);
 
@@ -194,6 +197,8 @@ private:
     void ShowTimeBar(float fill);
     void ArriveGem(engine::Ref<engine::GameObject> flying, engine::Ref<engine::GameObject> target);
     void AskForVideo(TypeRewardVideo purpose);
+    // A rewarded video is on screen: a tap now must not change what that video grants.
+    static bool VideoOnScreen();
     void ShowNewItem(int completedBefore);
 
     engine::WarnOnce warn_;

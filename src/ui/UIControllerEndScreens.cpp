@@ -177,12 +177,15 @@ void UIController::btnX5Click() {
     AskForVideo(TypeRewardVideo::x5);
 }
 
+bool UIController::VideoOnScreen() {
+    if (!engine::AdSdk::Instance().Showing()) return false;
+    engine::Log::Info("UIController: a video is already on screen; the tap is ignored");
+    return true;
+}
+
 void UIController::AskForVideo(TypeRewardVideo purpose) {
     // A tap that lands while a video plays would replace that video's callbacks for nothing.
-    if (engine::AdSdk::Instance().Showing()) {
-        engine::Log::Info("UIController: a video is already on screen; the tap is ignored");
-        return;
-    }
+    if (VideoOnScreen()) return;
     typeReward = purpose;
     // The scene may be reloaded before the video ends: a late callback finds no controller.
     if (!ControlAds::ShowVideoAdsFor(*this, &UIController::OncompleteRewardVideo, &UIController::OnFailRewardVideo)) {

@@ -15,13 +15,19 @@ void ShowParentOf(const engine::Ref<engine::Text>& text, bool shown) {
     if (engine::Transform* parent = text->transform()->parent()) parent->gameObject()->SetActive(shown);
 }
 
+int SecondsSinceFreeSpin() { return Utils::timeNow() - PlayerprefSave::TimeStartSpin(); }
+
 }  // namespace
 
-void UIController::LoadSpin() {
-    const int elapsed = Utils::timeNow() - PlayerprefSave::TimeStartSpin();
-    timeDachay = elapsed;
+int UIController::SavedSpinWaitLeft() {
+    const int elapsed = SecondsSinceFreeSpin();
     // A start stamp later than now (the clock fell back at new year) counts as run out.
-    timeNextSpin = elapsed >= 0 ? PlayerprefSave::TimeSpin() - elapsed : 0;
+    return elapsed >= 0 ? PlayerprefSave::TimeSpin() - elapsed : 0;
+}
+
+void UIController::LoadSpin() {
+    timeDachay = SecondsSinceFreeSpin();
+    timeNextSpin = SavedSpinWaitLeft();
     ChangePosTxtSpinUI(false);
     // A spin restarts the countdown: the one running stops, so the seconds tick once.
     StopCoroutine(countdown_);

@@ -143,6 +143,8 @@ void UIController::UpdagradItemCoin(int level, TypeItemUpgrade type) {
 }
 
 void UIController::WatchItemUpgradeVideo(TypeItemUpgrade type) {
+    // Another card's video button tapped while a video plays must not change what it grants.
+    if (VideoOnScreen()) return;
     typeItemUpgrade = type;
     upgradeVideoPending_ = true;
     AskForVideo(TypeRewardVideo::upgrate);

@@ -163,6 +163,19 @@ TEST(GameTables, BoundaryValuesAreAccepted) {
     EXPECT_TRUE(result) << result.error;
 }
 
+// A prize kind the game does not know is an empty slot of the wheel, not a reason to refuse the
+// other four tables with it.
+TEST(GameTables, AWheelRowWhoseRewardTypeNamesNoPrizeIsAccepted) {
+    for (const long long rewardType : {6LL, -1LL, 2147483647LL, -2147483648LL}) {
+        SCOPED_TRACE(rewardType);
+        TableDocs docs;
+        WheelRow(docs, 1)["RewardType"] = rewardType;
+        const auto result = ParseGameTables(TableTexts(docs).View());
+        ASSERT_TRUE(result) << result.error;
+        EXPECT_EQ(result.tables->fortuneWheelData[1].RewardType, rewardType);
+    }
+}
+
 TEST(GameTables, MapCountIsAParameter) {
     TableDocs docs;
     LevelRow(docs, 0)["Map"] = 7;
@@ -200,7 +213,6 @@ TEST(GameTables, ValuesBeyondWhatTheGameCanHoldOrPlaceAreRejected) {
         {"PercentBooster", upgrade, 2147483647LL, "Data_Upgrade"},
         {"Reward", daily, 2147483647LL, "Data_DailyReward"},
         {"Amount", wheel, -50, "Data_FortuneWheel"},
-        {"RewardType", wheel, 6, "Data_FortuneWheel"},
     };
     const GameTableLimits limits{kMapCount, {20, 20, 20, 20, 20}};
     for (const Case& c : cases) {

@@ -41,6 +41,8 @@ public:
         Changed();
     }
 
+    // The values as they stand now (the last commit's, outside a batch).
+    const State& Values() const { return values_; }
     // Every committed state, oldest first.
     const std::vector<State>& Commits() const { return commits_; }
     // "begin", "get <key>", "set <key>", "commit", in order.

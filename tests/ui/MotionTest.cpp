@@ -127,6 +127,35 @@ TEST_F(MotionTest, TheCountdownShowsThreeTwoOneAndHidesAfterThreeSeconds) {
     EXPECT_FALSE(countDown->activeSelf());
 }
 
+TEST_F(MotionTest, EveryDigitOfTheCountdownLandsFromBigInFullColour) {
+    GameObject* countDown = GameObject::Create("CountDown");
+    countDown->SetActive(false);
+    GameObject::Create("Ring", countDown->transform());
+    auto* image = GameObject::Create("Disc", countDown->transform())->AddComponent<Image>();
+    GameObject* digit = GameObject::Create("Digit", countDown->transform());
+    auto* text = digit->AddComponent<Text>();
+    auto* outline = digit->AddComponent<Outline>();
+    countDown->AddComponent<UiCountDown>()->timeCountDown = digit->transform();
+    const Color outlineRest{0, 0, 0, 128 / 255.0f};
+
+    countDown->SetActive(true);
+    for (const std::string shown : {"3", "2", "1"}) {
+        SCOPED_TRACE("digit " + shown);
+        for (int i = 0; i < 5 && text->text != shown; ++i) world.Frame(kFrame);
+        ASSERT_EQ(text->text, shown);
+        world.Frame(kFrame);
+        EXPECT_GT(digit->transform()->localScale().x, 1.7f) << "it starts big";
+        EXPECT_EQ(text->color, Color::white());
+        EXPECT_EQ(image->color, Color::white());
+        EXPECT_EQ(outline->effectColor, outlineRest);
+        RunFor(0.3f);
+        EXPECT_NEAR(digit->transform()->localScale().x, 1.0f, 1e-3f) << "it lands";
+        RunFor(0.6f);
+        EXPECT_LT(text->color.a, 0.9f) << "it fades";
+        EXPECT_LT(image->color.a, 0.6f);
+    }
+}
+
 TEST_F(MotionTest, TwoMessagesInQuickSuccessionUseTwoPooledInstancesThatEachHideAfterTheirTime) {
     GameObject* templ = GameObject::CreateTemplate("Message");
     auto* message = templ->AddComponent<CanvasMessage>();

@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
 #include "data/PlayerprefSave.h"
+#include "data/RemoteDataController.h"
 #include "flow/FlowScene.h"
 #include "map/SCR_Pool.h"
 #include "platform/ads/AdSdk.h"
@@ -160,6 +161,19 @@ TEST_F(UIControllerScreens, TheFreeSpinCountdownStepsOncePerSecondFromWhatIsLeft
     EXPECT_EQ(ui->txtTimeNextSpin->text, "03:18");
 }
 
+TEST_F(UIControllerScreens, ALoadSpinWhileTheCountdownRunsKeepsItToOneStepASecond) {
+    engine::Device::SetClock({2026, 3, 2, 10, 0, 5});
+    Create();
+    PlayerprefSave::SetTimeSpin(300);
+    PlayerprefSave::SetTimeStartSpin(Utils::timeNow() - 100);
+    ui->txtTimeNextSpin = Text("NextSpin");
+    Play(0.5f);
+    ui->LoadSpin();  // a spin restarts the countdown while its step waits
+    EXPECT_EQ(ui->txtTimeNextSpin->text, "03:19");
+    Play(2.8f);
+    EXPECT_EQ(ui->txtTimeNextSpin->text, "03:17");
+}
+
 TEST_F(UIControllerScreens, AClockSetBackEndsTheWaitAtOnce) {
     engine::Device::SetClock({2026, 3, 2, 10, 0, 5});
     Create();
@@ -306,14 +320,30 @@ TEST_F(UIControllerScreens, TheLossScreenShowsTheGemsOfTheAttemptAndAContinueRef
 }
 
 TEST_F(UIControllerScreens, ASecondTapDuringAVideoChangesNeitherItsPurposeNorTheGrant) {
+    using Upgrade = UIController::TypeItemUpgrade;
     LoseOnTime(0);
     const int before = PlayerPrefsController::Diamond();
     ui->btnContinueClick();
     Play(1.0f);
     ui->btnX5Click();  // the video is still on screen
+    ui->WatchItemUpgradeVideo(Upgrade::DAMEGE);
     EXPECT_EQ(ui->typeReward, TypeRewardVideo::gamecontinue);
     Play(6.0f);
     EXPECT_EQ(manager->gameState, GameState::GameStart);
+    EXPECT_EQ(PlayerPrefsController::Diamond(), before);
+    EXPECT_EQ(PlayerPrefsController::LevelDamage(), 0) << "the continue video grants no upgrade";
+
+    // An upgrade video, and another card's video button tapped while it plays.
+    RemoteDataController::Instance()->upgradeData = {{1, 100, 150, 20, 0}, {2, 150, 175, 25, 5}, {3, 200, 200, 30, 10}};
+    ui->WatchItemUpgradeVideo(Upgrade::HITPOINT);
+    Play(1.0f);
+    ui->WatchItemUpgradeVideo(Upgrade::DAMEGE);
+    ui->btnX5Click();
+    EXPECT_EQ(ui->typeItemUpgrade, Upgrade::HITPOINT);
+    EXPECT_EQ(ui->typeReward, TypeRewardVideo::upgrate);
+    Play(6.0f);
+    EXPECT_EQ(PlayerPrefsController::LevelHitpoint(), 1);
+    EXPECT_EQ(PlayerPrefsController::LevelDamage(), 0);
     EXPECT_EQ(PlayerPrefsController::Diamond(), before);
 }
 

@@ -1,6 +1,8 @@
 // The fortune wheel: a six-slot disc under a pointer, each slot's prize drawn at the angle that
 // brings it under the pointer when the wheel rests at the slot's angle, the spin button (free or
-// by video), the wait until the next free spin and a close button that comes in late.
+// by video), the wait until the next free spin and a close button that comes in late. A table row
+// whose RewardType names no prize stops the wheel at 0°, between two slots: a small empty mark
+// shows there while the prize table holds such draws.
 #include "rewards/FortuneWheelController.h"
 #include "scenes/screens/Panels.h"
 #include "scenes/screens/ScreenIcons.h"
@@ -19,11 +21,14 @@ namespace {
 constexpr float kWheel = 820;
 constexpr float kSlotRadius = 265;
 constexpr float kSlot = 200;
+// The empty mark sits nearer the rim, where it clears the two slots beside it.
+constexpr float kEmptySlotRadius = 330;
+constexpr float kEmptySlot = 110;
 
 // Where a slot's prize sits on the disc: the wheel turned by `restAngle` brings it to the top.
-engine::Vector2 SlotPlace(int restAngle) {
+engine::Vector2 SlotPlace(int restAngle, float radius = kSlotRadius) {
     const float radians = static_cast<float>(90 - restAngle) * 3.14159265f / 180.0f;
-    return {kSlotRadius * std::cos(radians), kSlotRadius * std::sin(radians)};
+    return {radius * std::cos(radians), radius * std::sin(radians)};
 }
 
 GameObject* BuildSlot(engine::Transform* wheel, SpinRewardTypes type, engine::Color colour) {
@@ -41,6 +46,17 @@ engine::Text* GemSlot(engine::Transform* wheel, SpinRewardTypes type, engine::Co
     return Label(Element("Amount", slot->transform(), {kSlot, 60}, kCentre, {0, -50}), "0", 48);
 }
 
+void BuildEmptySlot(FortuneWheelController& wheel, engine::Transform* disc) {
+    GameObject* slot = Element("SlotEmpty", disc, {kEmptySlot, kEmptySlot}, kCentre,
+                               SlotPlace(FortuneWheelController::kEmptySlotAngle, kEmptySlotRadius));
+    Picture(slot, ScreenIcons::Get("disc"), {0.55f, 0.57f, 0.62f});
+    Picture(Element("Hole", slot->transform(), {kEmptySlot - 16, kEmptySlot - 16}), ScreenIcons::Get("disc"),
+            {0.08f, 0.08f, 0.12f});
+    Label(Element("Text", slot->transform(), {kEmptySlot, 40}), "EMPTY", 24, {0.7f, 0.72f, 0.78f});
+    slot->SetActive(false);
+    wheel.emptySlot = slot;
+}
+
 void BuildWheel(FortuneWheelController& wheel, engine::Transform* disc) {
     Picture(Element("Rim", disc, {kWheel, kWheel}), ScreenIcons::Get("disc"), Colours::kGold);
     Picture(Element("Face", disc, {kWheel - 40, kWheel - 40}), ScreenIcons::Get("disc"), {0.15f, 0.12f, 0.3f});
@@ -56,6 +72,7 @@ void BuildWheel(FortuneWheelController& wheel, engine::Transform* disc) {
     wheel.iconUpgrate = Picture(Element("Upgrade", upgrade->transform(), {120, 120}, kCentre, {0, 20}), nullptr);
     Label(Element("Text", upgrade->transform(), {kSlot, 50}, kCentre, {0, -60}), "+1", 44);
     Picture(Element("Hub", disc, {150, 150}), ScreenIcons::Get("disc"), Colours::kGold);
+    BuildEmptySlot(wheel, disc);
 }
 
 }  // namespace

@@ -42,28 +42,38 @@ void UiCountDown::OnEnable() { StartCoroutine(CountDown()); }
 
 engine::Coroutine UiCountDown::CountDown() {
     if (!timeCountDown) co_return;
-    timeCountDown->SetLocalScale(kBigScale);
     for (int i = 0; i < kDigits; ++i) {
+        // The last digit's fades end as this one starts: stopped first, they cannot overwrite
+        // the start state, so every digit lands big and fades from full colour.
+        StopDigitTweens();
+        ResetDigit();
         if (auto* text = timeCountDown->gameObject()->GetComponent<engine::Text>()) text->text = std::to_string(kDigits - i);
         FadeDigit();
-        engine::Tweens::ScaleLocal(timeCountDown.get(), engine::Vector3::one(), kLandSeconds).SetEase(engine::Ease::Linear);
+        digitTweens_.push_back(engine::Tweens::ScaleLocal(timeCountDown.get(), engine::Vector3::one(), kLandSeconds)
+                                   .SetEase(engine::Ease::Linear));
         co_await engine::WaitForSeconds(kDigitSeconds);
     }
+    StopDigitTweens();
     gameObject()->SetActive(false);
+}
+
+void UiCountDown::StopDigitTweens() {
+    for (int id : digitTweens_) engine::Tweens::Cancel(id);
+    digitTweens_.clear();
 }
 
 void UiCountDown::FadeDigit() {
     engine::GameObject* digit = timeCountDown->gameObject();
     if (transform()->childCount() > 1) {
         if (auto* image = transform()->GetChild(1)->gameObject()->GetComponent<engine::Image>()) {
-            Fade<engine::Graphic>(image, &engine::Graphic::color, kImageFaded);
+            digitTweens_.push_back(Fade<engine::Graphic>(image, &engine::Graphic::color, kImageFaded));
         }
     }
-    if (auto* text = digit->GetComponent<engine::Text>()) Fade<engine::Graphic>(text, &engine::Graphic::color, kTextFaded);
+    if (auto* text = digit->GetComponent<engine::Text>()) {
+        digitTweens_.push_back(Fade<engine::Graphic>(text, &engine::Graphic::color, kTextFaded));
+    }
     if (auto* outline = digit->GetComponent<engine::Outline>()) {
-        Fade(outline, &engine::Outline::effectColor, kOutlineFaded).OnComplete([this, self = engine::Ref<UiCountDown>(this)] {
-            if (self) ResetDigit();
-        });
+        digitTweens_.push_back(Fade(outline, &engine::Outline::effectColor, kOutlineFaded));
     }
 }
 
