@@ -1,6 +1,7 @@
 // The settings on the shipped main screen: the gear opens the panel, the switches follow the saved
 // choices and really silence their sources at the mixer's output, and the choice holds across a
-// reload of the scene; buttons shrink while held, unless they are at scale 0.
+// reload of the scene, and each switch looks its state; buttons shrink while held, unless they are
+// at scale 0.
 #include "data/PlayerprefSave.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/MainScreenScene.h"
 #include "scenes/art/GameSounds.h"
+#include "scenes/screens/ScreenIcons.h"
+#include "scenes/screens/UiKit.h"
 #include "ui/Setting.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,21 @@ protected:
         float peak = 0;
         for (float s : stereo) peak = std::max(peak, std::abs(s));
         return peak;
+    }
+    // The colour drawn on top at the centre of the active widget `name`.
+    engine::Color ColourAtCentreOf(std::string_view name) {
+        engine::UiSystem& ui = engine::UiSystem::For(world);
+        const engine::Vector2 point = ui.WindowPointOf(*world.Find(name)->GetComponent<engine::RectTransform>());
+        const engine::Vector2 screen = ui.screenSize();
+        const engine::UiDrawList drawn =
+            engine::BuildUiDrawList(world, static_cast<int>(screen.x), static_cast<int>(screen.y));
+        engine::Color top = engine::Color::clear();
+        for (const engine::UiQuad& quad : drawn.quads) {
+            const bool covers = point.x > quad.min.x && point.x < quad.max.x && point.y > quad.min.y &&
+                                point.y < quad.max.y;
+            if (covers && quad.color.a > 0) top = quad.color;
+        }
+        return top;
     }
     void PlayEffect() { Settings().sound->PlayOneShot(engine::GameClip(engine::GameSound::Gem)); }
 };
@@ -101,4 +119,34 @@ TEST_F(SettingsPlay, AButtonShrinksWhileHeldAndOneAtScaleZeroStaysAtZero) {
     EXPECT_EQ(HeldScale("BtnSetting", 0.2f), 0.0f);
     EXPECT_EQ(gear->localScale().x, 0.0f);
     EXPECT_FALSE(Ui().UISetting->activeInHierarchy()) << "a button at scale 0 does not react";
+}
+
+TEST_F(SettingsPlay, EachSwitchIsGreenWhenOnAndGreyWhenOff) {
+    Launch(0, 0);
+    ASSERT_TRUE(TapWidget("BtnSetting"));
+    for (const char* name : {"BtnSound", "BtnMusic"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ColourAtCentreOf(name), ScreenKit::Colours::kGreen) << "a fresh switch is on";
+        for (const bool on : {false, true}) {
+            ASSERT_TRUE(TapWidget(name));
+            Play(0.1f);
+            const engine::Color track = ColourAtCentreOf(name);
+            if (on) {
+                EXPECT_EQ(track, ScreenKit::Colours::kGreen);
+            } else {
+                EXPECT_NEAR(track.r, track.g, 0.1f) << "grey";
+                EXPECT_NEAR(track.g, track.b, 0.1f) << "grey";
+            }
+        }
+    }
+}
+
+TEST_F(SettingsPlay, TheCloseButtonShowsACrossNotTheRetryArrow) {
+    Launch(0, 0);
+    ASSERT_TRUE(TapWidget("BtnSetting"));
+    engine::Transform* face = world.Find("BtnCloseSetting")->transform()->Find("Face");
+    ASSERT_NE(face, nullptr);
+    const auto* icon = face->Find("Icon")->GetComponent<engine::Image>();
+    EXPECT_EQ(icon->sprite, ScreenIcons::Get("close"));
+    EXPECT_NE(icon->sprite, ScreenIcons::Get("retry"));
 }

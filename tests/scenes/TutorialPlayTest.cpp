@@ -1,5 +1,6 @@
 // The upgrade tutorial on the shipped main screen: which steps show on which level, what their
 // clicks raise and charge, the veil that keeps other buttons from reacting, the held-back elements.
+#include "data/FirstLoginDataManager.h"
 #include "data/SaveKeys.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/MainScreenScene.h"
@@ -17,6 +18,16 @@ protected:
     void Launch(int completedLevels, int gems, int step) {
         engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, step);
         MainScreenScene::Launch(completedLevels, gems);
+    }
+    // A returning player whose gift of today is still to claim: its dialog opens over the main screen.
+    void LaunchBeforeTodaysGift(int completedLevels, int step) {
+        engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, step);
+        engine::PlayerPrefs::SetInt(SaveKeys::FirstTime, 1);
+        PlayerPrefsController::setFirtApp(1);
+        PlayerPrefsController::SetLevel(completedLevels);
+        PlayerprefSave::SetDayOfYear(engine::Device::Now().DayOfYear() % 365 + 1);
+        StartGame(world);
+        Play(kLoadingSeconds);
     }
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
     static bool Shows(const engine::Ref<engine::GameObject>& overlay) { return overlay->activeInHierarchy(); }
@@ -107,4 +118,17 @@ TEST_F(TutorialPlay, EveryStopDuringTheStepsKeepsEachUpgradeWithItsChargeAndStep
         EXPECT_EQ(SavedIn(commits[i], SaveKeys::Diamond), 700 - 210 * step) << "commit " << i;
     }
     EXPECT_EQ(SavedStep(), 3);
+}
+
+TEST_F(TutorialPlay, WhileTodaysGiftWaitsTheStepWaitsForItsDialogToHandOver) {
+    LaunchBeforeTodaysGift(1, 0);
+    ASSERT_TRUE(Ui().dailyRewardUI->activeInHierarchy()) << "the gift's dialog opens first";
+    EXPECT_TRUE(FirstLoginDataManager::Instance().tutorialAfterDailyReward);
+    EXPECT_TRUE(Tutorial().isTutShow);
+    Play(2.0f);
+    EXPECT_FALSE(Shows(Tutorial().tutorialHP)) << "no step over the gift's dialog";
+    EXPECT_FLOAT_EQ(ElementScale(3), 0.0f) << "the upgrade panel is held back for the step to come";
+
+    Tutorial().ShowTutorial();  // what the dialog does as it closes
+    EXPECT_TRUE(Shows(Tutorial().tutorialHP));
 }

@@ -127,6 +127,14 @@ protected:
     UIControllerWithoutVideos() : UIControllerScreens(GetParam()) {}
 };
 
+// A win after `completedBefore` levels, and the new item it announces (row -1: none).
+struct NewItemCase {
+    int completedBefore;
+    int row;
+    const char* text;
+};
+class UIControllerNewItems : public UIControllerScreens, public ::testing::WithParamInterface<NewItemCase> {};
+
 }  // namespace
 
 TEST_F(UIControllerScreens, TheMainScreenElementsPopInOneByOne) {
@@ -277,6 +285,33 @@ TEST_F(UIControllerScreens, AWinOnLevelTwoShowsTheCameraViewAndNoItem) {
     EXPECT_FALSE(ui->WinTutorialImg->gameObject()->activeSelf());
     EXPECT_FALSE(ui->effectBehindItem->gameObject()->activeSelf());
 }
+
+TEST_P(UIControllerNewItems, AWinAnnouncesTheItemOfItsRowOrShowsTheCameraView) {
+    const NewItemCase& c = GetParam();
+    SaveLaunchedProgress(c.completedBefore, 0);
+    Win(5.0f);
+    const bool announced = c.row >= 0;
+    EXPECT_EQ(ui->txtLevelWin->text, "Level " + std::to_string(c.completedBefore + 1));
+    EXPECT_EQ(ui->textUnlockNewItem->activeSelf(), announced);
+    EXPECT_EQ(ui->WinTutorialImg->gameObject()->activeSelf(), announced);
+    EXPECT_EQ(ui->WinTutorialTxt->gameObject()->activeSelf(), announced);
+    EXPECT_EQ(ui->effectBehindItem->gameObject()->activeSelf(), announced) << "the glow spins behind an item";
+    EXPECT_EQ(ui->CameraViewWinOver->activeSelf(), !announced);
+    if (!announced) return;
+    EXPECT_EQ(ui->WinTutorialImg->sprite, ui->newItemSprite[static_cast<size_t>(c.row)]);
+    EXPECT_EQ(ui->WinTutorialTxt->text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UIControllerNewItems,
+    ::testing::Values(NewItemCase{0, 0, "Enemy cannot see you in 5 seconds"},
+                      NewItemCase{2, 1, "Freeze both you and the enemy"},
+                      NewItemCase{4, 2, "Deal damage and stun both you and the enemy"},
+                      NewItemCase{6, 3, "With that you can fight back the enemy"},
+                      NewItemCase{9, 4, "Slow down anyone step on that"},
+                      NewItemCase{14, 5, "Give you some HP"},
+                      // The neighbours of the rows announce nothing.
+                      NewItemCase{3, -1, ""}, NewItemCase{13, -1, ""}, NewItemCase{15, -1, ""}));
 
 TEST_F(UIControllerScreens, TheFiveFoldVideoAddsFiveTimesTheRewardOnceAndSaysSo) {
     Win(12.7f);

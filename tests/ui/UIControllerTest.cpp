@@ -16,6 +16,13 @@ constexpr Color kUntouched{0, 0, 1};
 
 using UIControllerStart = FlowScene;
 
+struct MissionCase {
+    const char* mission;
+    int banner;  // the start scene's child that slides in
+    const char* guide;
+};
+class UIControllerMission : public FlowScene, public ::testing::WithParamInterface<MissionCase> {};
+
 class UIControllerTimer : public FlowScene {
 protected:
     // A level under way, with a 100 s timer of which `left` are left.
@@ -56,6 +63,37 @@ TEST_F(UIControllerStart, UiGameStartReleasesTheRunnersAfterTheBannerAndTheZoomO
     RunFor(0.2f);
     EXPECT_EQ(manager->gameState, GameState::GameStart);
 }
+
+TEST_P(UIControllerMission, TheBannerAndTheGuideNameTheLevelsMission) {
+    const MissionCase& c = GetParam();
+    levels[0].Mission_Enemy = c.mission;
+    Create();
+    ui->txtGuide = engine::GameObject::Create("TxtGuide")->AddComponent<engine::Text>();
+    ui->UiMuitenNv = engine::GameObject::Create("Guide");
+    ui->UiMuitenNv->SetActive(false);
+    ui->startScene = engine::GameObject::Create("StartScene");
+    for (int child = 0; child < 3; ++child) {
+        engine::GameObject::Create("Child", ui->startScene->transform())->SetActive(false);
+    }
+    const auto shown = [&](int child) { return ui->startScene->transform()->GetChild(child)->gameObject()->activeSelf(); };
+
+    ui->GameStart();
+    EXPECT_TRUE(shown(c.banner));
+    EXPECT_FALSE(shown(1 - c.banner));
+    EXPECT_TRUE(shown(2)) << "the countdown shows in both missions";
+    RunFor(4.7f);
+    ASSERT_EQ(manager->gameState, GameState::GameStart);
+    EXPECT_EQ(ui->txtGuide->text, c.guide);
+    EXPECT_TRUE(ui->UiMuitenNv->activeSelf());
+    RunFor(3.1f);
+    EXPECT_FALSE(ui->UiMuitenNv->activeSelf()) << "the guide shows for 3 s";
+}
+
+// Only "Catch" itself, white space trimmed, is the hunt.
+INSTANTIATE_TEST_SUITE_P(Missions, UIControllerMission,
+                         ::testing::Values(MissionCase{"Catch", 0, "You is Catch"},
+                                           MissionCase{" Catch ", 0, "You is Catch"},
+                                           MissionCase{"catch", 1, "Find all the gems"}));
 
 TEST_F(UIControllerTimer, ShowsTheTimeLeftAndColoursTheBarByItsShare) {
     struct Case {

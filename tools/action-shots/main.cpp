@@ -3,6 +3,7 @@
 //   xvfb-run -a ./build/tools/action-shots --out docs/screenshots --seed 3
 #include "bot/Autoplay.h"
 #include "flow/GameManager.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     size_t left = shots.size();
     const int frames = static_cast<int>(minutes * 60 / kFrame);
     for (int frame = 0; frame < frames && left > 0; ++frame) {
+        // The ad network first, as the front ends run it: the bot's continue video has to end.
+        services.ads().Update(kFrame);
         world.Frame(kFrame);
         const PlayerController* player = PlayerController::Instance;
         const GameManager* manager = GameManager::Instance();

@@ -137,8 +137,9 @@ int main(int argc, char** argv) {
         for (auto& m : manager->maps) m->SetActive(false);
         manager->maps[map]->SetActive(true);
         ApplyTheme(*manager, map % manager->textureMap.size());
-        for (int i = 0; i < 90; ++i) world.Frame(kFrame);  // items placed, effects settled
+        // Framed first: the badges turn to (and show for) the camera of the picture.
         FrameFromAbove(*camera);
+        for (int i = 0; i < 90; ++i) world.Frame(kFrame);  // items placed, effects settled
         if (!Save(*renderer, world, out / fmt::format("map{}.png", map + 1))) return 5;
     }
     for (auto& m : manager->maps) m->SetActive(false);

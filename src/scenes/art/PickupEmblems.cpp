@@ -4,6 +4,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/IconPainter.h"
 #include "scenes/art/FaceCamera.h"
+#include "scenes/art/HiddenInCloseUp.h"
 #include "scenes/art/PrimitiveMeshes.h"
 
 #include <array>
@@ -164,6 +165,7 @@ void BuildPickupEmblem(engine::Transform* holder, ItemType kind) {
     renderer->material = material;
     renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
     emblem->AddComponent<FaceCamera>();
+    emblem->AddComponent<HiddenInCloseUp>();
 }
 
 }  // namespace Art

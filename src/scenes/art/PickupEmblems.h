@@ -1,7 +1,8 @@
 #pragma once
 // The badge that floats above each pickup: a disc in the kind's own colour with its symbol, turned
-// to the camera, so a pickup reads by its icon even where its small 3D look is a few pixels across.
-// The gem, the one thing a level is about, needs none.
+// to the camera, so a pickup reads by its icon even where its small 3D look is a few pixels across;
+// the menu's close-up, which frames the runner, shows none. The gem, the one thing a level is
+// about, needs none.
 #include "map/ItemType.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"

@@ -16,10 +16,12 @@ using engine::Vector2;
 
 // Reference-canvas units (1080 × 1920). The thumb may go down anywhere below the timer's third.
 constexpr float kJoystickShare = 0.7f;
-constexpr Vector2 kTimerTextSize{440, 100};
+// The digits sit between the gem counter and the level badge; the bar runs under the digits'
+// box, so a bar never crosses them.
+constexpr Vector2 kTimerTextSize{440, 80};
 constexpr Vector2 kTimerBarSize{620, 26};
-constexpr float kTimerTop = 70;  // below the top edge
-constexpr float kBarBelowText = 70;
+constexpr float kTimerTop = 75;  // below the top edge
+constexpr float kBarGap = 6;
 
 constexpr Color kBarTrack{0.1f, 0.1f, 0.14f, 0.6f};
 // Full, then each fifth of the time gone: green through amber to red.
@@ -37,7 +39,8 @@ GameObject* TopElement(const char* name, engine::Transform* parent, Vector2 size
 }
 
 engine::Image* Bar(const char* name, engine::Transform* parent, Color color) {
-    auto* image = TopElement(name, parent, kTimerBarSize, kTimerTop + kBarBelowText)->AddComponent<engine::Image>();
+    constexpr float kBarTop = kTimerTop + kTimerTextSize.y + kBarGap;
+    auto* image = TopElement(name, parent, kTimerBarSize, kBarTop)->AddComponent<engine::Image>();
     image->color = color;
     image->raycastTarget = false;
     return image;

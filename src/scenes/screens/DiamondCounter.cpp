@@ -13,7 +13,7 @@ namespace {
 
 constexpr engine::Vector2 kCounterSize{340, 100};
 constexpr engine::Vector2 kCounterAt{210, -80};  // from the top-left corner
-constexpr float kIconSize = 120;
+constexpr float kIconSize = kCounterSize.y * 0.84f;  // inside the pill, in its left cap
 constexpr int kRays = 10;
 
 }  // namespace
@@ -37,10 +37,11 @@ void BuildDiamondCounter(UIController& ui, engine::Transform* mainCanvas) {
     engine::GameObject* counter = Element("UIDiamond", mainCanvas, kCounterSize, kTopLeft, kCounterAt);
     ui.UIDiamond = counter;
     Pill(counter, Colours::kShade);
-    ui.effDiamond = BuildBurst(counter->transform(), {-kCounterSize.x * 0.5f + 50, 0}, 110);
+    const float iconAt = kCounterSize.y * 0.5f;
+    ui.effDiamond = BuildBurst(counter->transform(), {-kCounterSize.x * 0.5f + iconAt, 0}, 110);
     // The pop scales this bone: the icon and the count together.
     engine::GameObject* pop = Element("CounterPop", counter->transform(), kCounterSize);
-    engine::GameObject* icon = Element("GemIcon", pop->transform(), {kIconSize, kIconSize}, {0, 0.5f}, {50, 0});
+    engine::GameObject* icon = Element("GemIcon", pop->transform(), {kIconSize, kIconSize}, {0, 0.5f}, {iconAt, 0});
     Picture(icon, ScreenIcons::Get("gem"));
     ui.posFlyDiamond = icon;
     ui.txtDiamond = Label(Element("TxtDiamond", pop->transform(), {220, 90}, kCentre, {50, 0}), "0", 60);

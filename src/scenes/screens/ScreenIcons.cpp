@@ -52,6 +52,10 @@ void Retry(IconPainter& p) {
         .Fill(Polygon({{0.05f, 0.98f}, {0.05f, 0.3f}, {0.55f, 0.66f}}), kWhite);
 }
 
+void Close(IconPainter& p) {
+    p.Fill(Union({Bar({-0.6f, -0.6f}, {0.6f, 0.6f}, 0.3f), Bar({-0.6f, 0.6f}, {0.6f, -0.6f}, 0.3f)}), kWhite);
+}
+
 void Next(IconPainter& p) {
     p.Fill(Union({Box({-0.8f, -0.18f}, {0.2f, 0.18f}), Polygon({{0.1f, 0.62f}, {0.85f, 0}, {0.1f, -0.62f}})}), kWhite);
 }
@@ -149,7 +153,7 @@ void ChestOpen(IconPainter& p) {
 
 const std::map<std::string, Painter, std::less<>>& Painters() {
     static const std::map<std::string, Painter, std::less<>> painters{
-        {"disc", Disc}, {"glow", Glow}, {"video", Video}, {"retry", Retry}, {"next", Next},
+        {"disc", Disc}, {"glow", Glow}, {"video", Video}, {"retry", Retry}, {"close", Close}, {"next", Next},
         {"ghost", Ghost}, {"ice", Ice}, {"bomb", Bomb}, {"mud", Mud}, {"tick", Tick},
         {"coin", Coin}, {"key_on", KeyOn}, {"key_off", KeyOff}, {"chest", Chest}, {"chest_open", ChestOpen},
     };

@@ -1,5 +1,6 @@
 // The settings: the gear button at the top-right of the main screen and the panel it opens, with
-// a sound and a music switch (a knob that slides right for on, left for off) and a close button.
+// a sound and a music switch (green with its knob on the right for on, grey with the knob on the
+// left for off) and a close button.
 #include "platform/animation/AnimationClipBuilder.h"
 #include "platform/animation/AnimatorControllerBuilder.h"
 #include "platform/ui/Image.h"
@@ -21,17 +22,22 @@ constexpr engine::Vector2 kCardSize{820, 760};
 constexpr engine::Vector2 kTrackSize{200, 90};
 constexpr float kKnobTravel = 55;
 constexpr float kSlideSeconds = 0.15f;
+constexpr engine::Color kTrackOff{0.36f, 0.38f, 0.45f};
 
-engine::ClipPtr KnobAt(const char* name, float x) {
-    return engine::AnimationClipBuilder(name, kSlideSeconds).Position("Knob", 0.0f, {x, 0, 0}).Build();
+// The green fill over the grey track shows only while on.
+engine::ClipPtr SwitchPose(const char* name, bool on) {
+    return engine::AnimationClipBuilder(name, kSlideSeconds)
+        .Position("Knob", 0.0f, {on ? kKnobTravel : -kKnobTravel, 0, 0})
+        .Scale("TrackOn", 0.0f, on ? engine::Vector3::one() : engine::Vector3::zero())
+        .Build();
 }
 
-// "on" slides the knob right; a fresh switch starts on.
+// "on" turns the switch green and slides the knob right; a fresh switch starts on.
 engine::ControllerPtr SwitchController() {
     engine::AnimatorControllerBuilder toggle("settings switch");
     toggle.Bool("on", true);
-    toggle.State("On", KnobAt("On", kKnobTravel)).Loop();
-    toggle.State("Off", KnobAt("Off", -kKnobTravel)).Loop();
+    toggle.State("On", SwitchPose("On", true)).Loop();
+    toggle.State("Off", SwitchPose("Off", false)).Loop();
     toggle.Transition("On", "Off").WhenBool("on", false);
     toggle.Transition("Off", "On").WhenBool("on", true);
     return toggle.Build();
@@ -44,7 +50,8 @@ engine::Animator* BuildSwitchRow(engine::Transform* card, const char* name, cons
     track->AddComponent<engine::Image>()->color = engine::Color::clear();  // the pointer target
     track->AddComponent<engine::Button>()->onClick.AddListener(&setting, press);
     track->AddComponent<BtnClickPlaySound>();
-    Pill(Element("Track", track->transform(), kTrackSize), Colours::kGreen);
+    Pill(Element("Track", track->transform(), kTrackSize), kTrackOff);
+    Pill(Element("TrackOn", track->transform(), kTrackSize), Colours::kGreen);
     Picture(Element("Knob", track->transform(), {80, 80}), ScreenIcons::Get("disc"));
     return track->AddComponent<engine::Animator>(SwitchController());
 }
@@ -68,7 +75,7 @@ void BuildSettingsPanel(UIController& ui, Setting& setting, engine::Transform* m
     setting.animBtnSound = BuildSwitchRow(card->transform(), "BtnSound", "SOUND", 110, setting, &Setting::BtnSoundClick);
     setting.animBtnMusic = BuildSwitchRow(card->transform(), "BtnMusic", "MUSIC", -60, setting, &Setting::BtnMusicClick);
     PillButton close = MakePillButton("BtnCloseSetting", card->transform(), {420, 130}, kBottom, {0, 120},
-                                      Colours::kRed, "retry", "CLOSE");
+                                      Colours::kRed, "close", "CLOSE");
     close.button->onClick.AddListener(&setting, &Setting::CloseUiSetting);
     panel->SetActive(false);
     ui.UISetting = panel;
