@@ -4,7 +4,7 @@
 // never a committed change undone.
 //
 //   crash-points --game build/vaulter --shim build/tools/libkill-before-write.so
-//                [--scenario NAME|all|life] [--known-half-saved CHANGE]... [--work DIR] [--jobs N]
+//                [--scenario NAME|all|life] [--work DIR] [--jobs N]
 //
 // Scenarios ("all" runs these): "first-run" starts on an empty data directory and runs until the
 // game scene has seeded the first run's progress; "level" starts from that progress and lets the
@@ -15,7 +15,7 @@
 // upgrade) and plays level 5.
 // "life" is the long sweep: five autoplays chained on one data directory, a day apart, 19 level
 // runs in all from a fresh install (daily gifts, wheel spins, the tutorial, gem upgrades and the
-// key chests as the bot meets them); it takes a few minutes.
+// key chests as the bot meets them); about 20 s with 3 jobs.
 // The game is deterministic headless, so run N is run N-1 stopped one write later, and the
 // states the kills leave, in order, are the states the run committed.
 #include "GameRun.h"
@@ -69,14 +69,13 @@ const std::vector<Scenario> kLife = {
 
 struct Outcome {
     long writes = 0;
-    long halfSaved = 0;               // half-saved states found, known ones included
+    long halfSaved = 0;               // half-saved states found
     long halfSavedKills = 0;          // kill points that leave one of them
     std::map<std::string, long> byChange;  // half-saved states by the change they split
     bool ok = true;
 };
 
-Outcome Check(GameRun game, const Scenario& scenario, const std::set<std::string>& known, const fs::path& work,
-              int jobs) {
+Outcome Check(GameRun game, const Scenario& scenario, const fs::path& work, int jobs) {
     const auto started = std::chrono::steady_clock::now();
     game.arguments = scenario.arguments;
     const fs::path before = scenario.startsFrom.empty() ? work / "none" : work / (scenario.startsFrom + "-final");
@@ -148,19 +147,10 @@ Outcome Check(GameRun game, const Scenario& scenario, const std::set<std::string
             ++outcome.halfSaved;
             lastHalfSaved = true;
             if (killPoint) ++outcome.halfSavedKills;
-            bool unknown = false;
             std::string why;
-            for (const BrokenRule& rule : broken) {
-                why += (why.empty() ? "" : "; ") + rule.change + ": " + rule.missing;
-                unknown = unknown || !known.contains(rule.change);
-            }
+            for (const BrokenRule& rule : broken) why += (why.empty() ? "" : "; ") + rule.change + ": " + rule.missing;
             ++outcome.byChange[broken.front().change];
-            const std::string finding = at + ": half-saved (" + why + "):\n" + Difference(last, now.state);
-            if (unknown) {
-                failures.push_back(finding);
-            } else {
-                std::cout << scenario.name << ": known " << finding;
-            }
+            failures.push_back(at + ": half-saved (" + why + "):\n" + Difference(last, now.state));
         }
         committed.push_back(&now.state);
     }
@@ -201,14 +191,10 @@ int main(int argc, char** argv) {
     app.add_option("--game", game.game, "the vaulter binary")->required();
     app.add_option("--shim", game.shim, "the kill-before-write library")->required();
     app.add_option("--scenario", only, "first-run, level, tutorial, chest, wheel, all (these five) or life");
-    std::vector<std::string> knownChanges;
-    app.add_option("--known-half-saved", knownChanges,
-                   "a change (as HalfSaved.h names it: \"wheel spin\") whose half-saved states are reported but pass");
     app.add_option("--work", work, "scratch directory (default: a fresh one under the temp directory)");
     app.add_option("--jobs", jobs, "runs at a time")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    const std::set<std::string> known(knownChanges.begin(), knownChanges.end());
     game.game = fs::absolute(game.game);
     game.shim = fs::absolute(game.shim);
     const bool ownWork = work.empty();
@@ -231,7 +217,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     Outcome total;
     for (const Scenario* scenario : scenarios) {
-        const Outcome outcome = Check(game, *scenario, known, work, jobs);
+        const Outcome outcome = Check(game, *scenario, work, jobs);
         ok = outcome.ok && ok;
         total.writes += outcome.writes;
         total.halfSaved += outcome.halfSaved;
