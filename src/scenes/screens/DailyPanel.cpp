@@ -104,7 +104,7 @@ void BuildDailyPanel(UIController& ui, const DataCharacter& catalogue) {
     gift->btnClaim = claim.button->gameObject();
     // Under the claim: the way out, claimed or not.
     PillButton close = MakePillButton("BtnCloseDaily", panel->transform(), {360, 110}, kBottom, {0, 50},
-                                      Colours::kShade, "next", "CLOSE");
+                                      Colours::kShade, "close", "CLOSE");
     close.button->onClick.AddListener(gift, &DailogDailyReward::CloseDialog);
     auto* restore = dialog->AddComponent<RestoreOnShow>();
     restore->backdrop = backdrop;
