@@ -38,16 +38,28 @@ JsonlAnalyticsSink::JsonlAnalyticsSink(std::filesystem::path path, std::ofstream
     : path_(std::move(path)), out_(std::move(out)) {}
 
 void JsonlAnalyticsSink::Record(const AnalyticsEvent& event) {
+    std::error_code sizeUnknown;
+    const std::uintmax_t wholeLines = std::filesystem::file_size(path_, sizeUnknown);
     out_ << ToJsonLine(event) << '\n';
     out_.flush();
     if (out_) return;
+    DropCutLine(sizeUnknown ? std::optional<std::uintmax_t>() : wholeLines);
     // Keep trying (the disk may free up) but say so only once.
     if (!reportedWriteFailure_) {
-        Log::Info("Analytics: writing {} failed (event seq {}); later events may be lost",
+        Log::Info("Analytics: writing {} failed (event seq {}); events are lost until it works again",
                   path_.string(), event.seq);
         reportedWriteFailure_ = true;
     }
-    out_.clear();
+}
+
+// A write cut short (a full disk) leaves part of the line in the file and the rest in the
+// stream's buffer, which a later flush would add: the buffer is dropped with the stream, and the
+// file cut back to its last whole line.
+void JsonlAnalyticsSink::DropCutLine(std::optional<std::uintmax_t> wholeLines) {
+    out_ = std::ofstream();
+    std::error_code ignored;
+    if (wholeLines) std::filesystem::resize_file(path_, *wholeLines, ignored);
+    out_.open(path_, std::ios::binary | std::ios::app);
 }
 
 }  // namespace engine

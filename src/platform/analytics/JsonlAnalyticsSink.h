@@ -1,11 +1,13 @@
 #pragma once
 // Appends one JSON line per event to <dataDir>/analytics.jsonl, flushed at once so a crash
-// loses nothing already logged.
+// loses nothing already logged. The file holds whole lines only: an event whose line cannot be
+// written in full is left out.
 #include "platform/analytics/AnalyticsSink.h"
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -22,6 +24,7 @@ public:
 
 private:
     JsonlAnalyticsSink(std::filesystem::path path, std::ofstream out);
+    void DropCutLine(std::optional<std::uintmax_t> wholeLines);
 
     std::filesystem::path path_;
     std::ofstream out_;

@@ -75,7 +75,7 @@ bool MemorySettingsStore::EndBatch() {
 
 bool MemorySettingsStore::Writable(std::string_view key) {
     if (!failWrites_ || batchDepth_ > 0) return true;  // a batch fails as one, when it ends
-    Log::Info("SettingsStore: could not save \"{}\" in memory: writes fail", key);
+    Log::Info("SettingsStore: could not change \"{}\" in memory: writes fail", key);
     return false;
 }
 

@@ -15,8 +15,8 @@ namespace engine {
 
 class MemorySettingsStore final : public SettingsStore {
 public:
-    int GetInt(std::string_view key, int fallback) override;
-    float GetFloat(std::string_view key, float fallback) override;
+    int GetInt(std::string_view key, int fallback = 0) override;
+    float GetFloat(std::string_view key, float fallback = 0.0f) override;
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     bool HasKey(std::string_view key) override;

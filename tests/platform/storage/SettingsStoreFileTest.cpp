@@ -498,6 +498,48 @@ TEST(SettingsStoreFileDeathTest, AReadOnlyDataDirectoryFailsForAnUnprivilegedUse
     EXPECT_FALSE(fs::exists(dir / "prefs.sqlite"));
 }
 
+// SQLite would open these read-only without a word, and every save would fail.
+TEST(SettingsStoreFile, AStoreWhoseSharedMemoryFileIsADirectoryFails) {
+    TempDir tmp;
+    {
+        auto store = OpenOrFail(tmp.Path());
+        store->SetInt("Level", 3);
+    }
+    fs::create_directory(tmp.Path() / "prefs.sqlite-shm");
+    ExpectOpenFails(tmp.Path(), "could not take its write lock: attempt to write a readonly database");
+    EXPECT_TRUE(AsideFiles(tmp.Path()).empty()) << "an unwritable store is not a corrupt one";
+    fs::remove(tmp.Path() / "prefs.sqlite-shm");
+    auto store = OpenOrFail(tmp.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Level"), 3);
+}
+
+// Root writes read-only files; a child drops to an unprivileged user when the test runs as root.
+TEST(SettingsStoreFileDeathTest, AReadOnlyStoreFileFails) {
+    TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.Path().c_str(), 0777), 0);  // a writable directory, for any user
+    {
+        auto store = OpenOrFail(tmp.Path());
+        store->SetInt("Level", 3);
+    }
+    const fs::path file = tmp.Path() / "prefs.sqlite";
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    const fs::path dir = tmp.Path();
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                std::_Exit(10);
+            std::string error;
+            if (engine::OpenSqliteSettingsStore(dir, &error)) std::_Exit(11);
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "prefs.sqlite: the file is read-only");
+    EXPECT_TRUE(AsideFiles(dir).empty());
+    EXPECT_EQ(RawDb(file).Scalar("SELECT value FROM prefs WHERE key = 'Level'"), "3");
+}
+
 TEST(SettingsStoreFile, AMissingDataDirectoryUnderAReadOnlyOneFails) {
     TempDir tmp;
     const fs::path parent = tmp.Path() / "locked";
