@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -167,6 +168,7 @@ private:
         if (!Query("PRAGMA integrity_check", rows)) return Error("run the integrity check");
         if (rows.size() != 1 || rows[0] != "ok") {
             problem_ = "integrity check failed: " + (rows.empty() ? std::string("no result") : rows[0]);
+            std::replace(problem_.begin(), problem_.end(), '\n', ' ');  // one log line
             return OpenOutcome::Damaged;
         }
         if (const OpenOutcome shape = CheckShape(); shape != OpenOutcome::Ok) return shape;
