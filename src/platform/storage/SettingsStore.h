@@ -1,6 +1,7 @@
 #pragma once
 // Persistent key-value settings: integer and float values by string key.
-// Missing keys read 0. Every set is committed at once, unless a SettingsBatch is open.
+// Missing keys read 0. Every set is committed at once, unless a SettingsBatch is open. A set that
+// cannot be saved (a full disk) is logged and the key keeps its old value.
 #include <filesystem>
 #include <memory>
 #include <string>
