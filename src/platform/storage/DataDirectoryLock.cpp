@@ -22,7 +22,11 @@ DataDirectoryLock::Result DataDirectoryLock::Take(const std::filesystem::path& d
     // Read-only is enough for flock, and leaves a lock file of another user usable.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot lock the data directory " + dir.string() + " (" + file.string() + "): " + std::strerror(errno);
+        const int why = errno;
+        const bool readOnly = why == EACCES || why == EROFS;
+        error = (readOnly ? "the data directory " + dir.string() + " is not writable: "
+                          : "cannot lock the data directory " + dir.string() + " (" + file.string() + "): ") +
+                std::strerror(why);
         return Result::Failed;
     }
     int rc = 0;
