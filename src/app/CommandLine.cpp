@@ -13,7 +13,8 @@ constexpr const char* kRunLengthAndExitCodes =
     "Escape quits; headless, it runs until interrupted (Ctrl+C) and says so at its start.\n"
     "\n"
     "Exit codes: 0 done; 3 the data directory cannot hold the game's files; 4 no window or OpenGL ES 3\n"
-    "context; 5 the screenshot could not be written; 100-127 the command line was not understood:\n"
+    "context; 5 the screenshot could not be written; 6 another copy of the game is using the data\n"
+    "directory; 100-127 the command line was not understood:\n"
     "104 a value of the wrong type, 105 a value out of range or not one of the choices, 107 an option\n"
     "without the one it needs, 108 options that exclude each other, 109 an unknown argument,\n"
     "114 an option without its value.";

@@ -1,14 +1,18 @@
 #include "app/PlatformServices.h"
 
 #include "app/DataDirectory.h"
+#include "data/SavedValueRanges.h"
 #include "platform/analytics/JsonlAnalyticsSink.h"
 #include "platform/device/Device.h"
 
 #include <random>
 
-std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& options, std::string* error) {
+std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& options, std::string* error, bool* inUse) {
     std::unique_ptr<PlatformServices> services(new PlatformServices());
     services->dataDir_ = ResolveDataDirectory(options.dataDir);
+    const auto locked = engine::DataDirectoryLock::Take(services->dataDir_, services->lock_, *error);
+    *inUse = locked == engine::DataDirectoryLock::Result::InUse;
+    if (locked != engine::DataDirectoryLock::Result::Owned) return nullptr;
 
     RunOptions run;
     run.clock = options.clock;
@@ -21,6 +25,7 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     run.adFill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Grant);
     run.adAppKeys.android = options.adAppKey;
     services->run_ = std::make_unique<RunServices>(std::move(run));
+    ClampSavedValues(services->run_->store());
 
     if (auto analytics = engine::JsonlAnalyticsSink::Open(services->dataDir_)) {
         services->run_->AddAnalyticsSink(std::move(analytics));

@@ -11,6 +11,7 @@
 
 namespace {
 constexpr int kExitDataDirectory = 3;
+constexpr int kExitDataDirectoryInUse = 6;
 
 void StartAutoplayIfAsked(const AppOptions& options) {
     if (!options.autoplay) {
@@ -30,10 +31,11 @@ int main(int argc, char** argv) {
     if (auto exitCode = ParseCommandLine(argc, argv, options)) return *exitCode;
 
     std::string error;
-    auto services = PlatformServices::Open(options, &error);
+    bool inUse = false;
+    auto services = PlatformServices::Open(options, &error, &inUse);
     if (!services) {
         std::fprintf(stderr, "vaulter: %s\n", error.c_str());
-        return kExitDataDirectory;
+        return inUse ? kExitDataDirectoryInUse : kExitDataDirectory;
     }
 
     engine::World world;

@@ -24,6 +24,9 @@
 
 class GameManager;
 class UIAnimations;
+namespace engine {
+class SettingsBatch;
+}
 
 // The timer's text: minutes, seconds and hundredths of the time left, never below zero (01:05.42).
 std::string FormatTimeLeft(float seconds);
@@ -170,6 +173,10 @@ public:
     void loadTimePlay();
     void StarFly(const engine::Vector3& worldPosition);
     void ShowMessager(const std::string& text);
+    // Commits the batch of a grant; when it is not saved (a full disk), says so in a short message.
+    // The caller grants, shows and reports the change only on true.
+    bool SavedOrTold(engine::SettingsBatch& batch);
+    static constexpr const char* kNotSavedMessage = "Could not save your progress";
 
     // End-of-level screens and rewarded videos (UIControllerEndScreens.cpp).
     void ShowGameOver();

@@ -126,6 +126,13 @@ void UIController::ShowGameWin() {
     PlayerPrefsController::SetDiamond(diamondWin);
     PlayerPrefsController::SetLevel(completedBefore + 1);
     AddKeyOfWin();
+    if (!SavedOrTold(batch)) {
+        // Nothing was paid: no reward on show, and none for the five-fold video to multiply.
+        diamondWin = 0;
+        if (txtDiamondWin) txtDiamondWin->text = "+ 0";
+        EnableOffer(btnX5, false);
+        return;
+    }
     OfferNewlyReachedCostume(completedBefore + 1);
 }
 
@@ -227,7 +234,9 @@ void UIController::X5Gems() {
     // The offer is used once per win.
     if (btnX5 && !btnX5->enabled()) return;
     const int bonus = GemGrant(std::int64_t{kFiveFold} * diamondWin);
+    engine::SettingsBatch batch;
     PlayerPrefsController::SetDiamond(bonus);
+    if (!SavedOrTold(batch)) return;
     ShowMessager("+ " + std::to_string(bonus));
     UpdateUiDiamond();
     EnableOffer(btnX5, false);

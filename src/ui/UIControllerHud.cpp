@@ -3,6 +3,7 @@
 #include "flow/GameManager.h"
 #include "map/SCR_Pool.h"
 #include "platform/log/Log.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenSystem.h"
 #include "runners/PlayerController.h"
@@ -107,6 +108,12 @@ void UIController::ArriveGem(engine::Ref<engine::GameObject> flying, engine::Ref
     }
     UpdateUiDiamond();
     if (flying) engine::Destroy(flying.get());
+}
+
+bool UIController::SavedOrTold(engine::SettingsBatch& batch) {
+    if (batch.Commit()) return true;
+    ShowMessager(kNotSavedMessage);
+    return false;
 }
 
 void UIController::ShowMessager(const std::string& text) {

@@ -128,14 +128,19 @@ void UIController::UpdagradItemCoin(int level, TypeItemUpgrade type) {
         ShowItemUpgrade();
         return;
     }
-    ShowUpgradeParticle(type);
     const int raised = UpgradeRowIndex(level + 1, rows);
     {
-        // The price and the raised level are one change: no stop may keep one without the other.
+        // The price and the raised level are one change: no stop may keep one without the other,
+        // and a purchase that cannot be saved is not made.
         engine::SettingsBatch batch;
         PlayerPrefsController::SetDiamond(-dataUpGrade[static_cast<size_t>(level)].Price);
         SetLevelItem(type, raised);
+        if (!SavedOrTold(batch)) {
+            ShowItemUpgrade();
+            return;
+        }
     }
+    ShowUpgradeParticle(type);
     UpdateUIMain();
     SendEventAnalytics::SendEvent_upgrade_item("gem", UpgradeName(type), raised,
                                                dataUpGrade[static_cast<size_t>(raised)].Price);
@@ -163,9 +168,17 @@ void UIController::OnCompleteAd() {
         ShowItemUpgrade();
         return;
     }
+    {
+        engine::SettingsBatch batch;
+        SetLevelItem(typeItemUpgrade, UpgradeRowIndex(level + 1, rows));
+        if (!SavedOrTold(batch)) {
+            ShowItemUpgrade();
+            return;
+        }
+    }
+    // Reports the level before the rise, as if sent before it.
     SendEventAnalytics::SendEvent_upgrade_item("ads", UpgradeName(typeItemUpgrade), level,
                                                dataUpGrade[static_cast<size_t>(UpgradeRowIndex(level, rows))].Price);
-    SetLevelItem(typeItemUpgrade, UpgradeRowIndex(level + 1, rows));
     ShowUpgradeParticle(typeItemUpgrade);
     ShowItemUpgrade();
 }

@@ -1,4 +1,6 @@
 // Runs the real binary headless on a fresh data directory and reads what it leaves behind.
+#include "platform/storage/DataDirectoryLock.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -120,6 +123,55 @@ TEST(HeadlessRun, UnusableDataDirectoryIsAClearError) {
     std::ofstream(file) << "not a directory";
     EXPECT_EQ(RunVaulter("--headless --frames 3 --data-dir " + (file / "sub").string()), 3);
     fs::remove(file);
+}
+
+// A store SQLite could open only read-only (here: its -shm is a directory) would play and save
+// nothing; the game refuses it at start instead, like a read-only directory.
+TEST(HeadlessRun, AStoreThatCannotBeWrittenIsRefusedAtStart) {
+    fs::path dir = FreshDir("unwritable");
+    ASSERT_EQ(RunVaulter("--headless --frames 3 --data-dir " + dir.string()), 0);
+    fs::create_directory(dir / "prefs.sqlite-shm");
+    const RunOutput run = RunVaulterReadingStderr("--headless --frames 3 --data-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(AnyLineHas(run, "vaulter: cannot open the settings store " + (dir / "prefs.sqlite").string()));
+    fs::remove_all(dir);
+}
+
+// Two copies on one data directory would both claim the daily gift and the free spin.
+TEST(HeadlessRun, ASecondCopyOnTheSameDataDirectoryExitsSayingWhy) {
+    fs::path dir = FreshDir("second-copy");
+    std::unique_ptr<engine::DataDirectoryLock> first;
+    std::string error;
+    ASSERT_EQ(engine::DataDirectoryLock::Take(dir, first, error), engine::DataDirectoryLock::Result::Owned) << error;
+    const RunOutput second = RunVaulterReadingStderr("--headless --frames 3 --data-dir " + dir.string());
+    EXPECT_EQ(second.exitCode, 6);
+    EXPECT_TRUE(AnyLineHas(second, "another copy of the game is using the data directory " + dir.string()));
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite")) << "the second copy touched the store";
+    first.reset();
+    EXPECT_EQ(RunVaulter("--headless --frames 3 --data-dir " + dir.string()), 0);
+    fs::remove_all(dir);
+}
+
+// A hand-edited Level of 2147483647 overflowed when the next level was counted.
+TEST(HeadlessRun, SavedValuesOutOfTheirRangeAreClampedAtStart) {
+    fs::path dir = FreshDir("clamped");
+    const fs::path db = dir / "prefs.sqlite";
+    ASSERT_EQ(RunVaulter("--headless --frames 300 --data-dir " + dir.string()), 0);  // the first run's seeding
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    sqlite3_exec(handle, "UPDATE prefs SET value = 2147483647 WHERE key = 'Level'; "
+                 "UPDATE prefs SET value = -50 WHERE key = 'Diamond'", nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+    const RunOutput run = RunVaulterReadingStdout("--headless --autoplay --levels 1 --seed 1 --data-dir " + dir.string());
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_NE(run.lines[0].find(" saved_level=1000000 "), std::string::npos) << run.lines[0];
+    const auto level = SavedInt(db, "Level");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_GE(*level, 1000000);
+    EXPECT_LE(*level, 1000001);
+    EXPECT_GE(SavedInt(db, "Diamond").value_or(-1), 0);
+    fs::remove_all(dir);
 }
 
 TEST(HeadlessRun, CorruptStoreIsMovedAsideAndTheRunGoesOn) {

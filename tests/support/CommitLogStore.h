@@ -61,8 +61,9 @@ protected:
     void BeginBatch() override {
         if (depth_++ == 0) Note("begin");
     }
-    void EndBatch() override {
+    bool EndBatch() override {
         if (--depth_ == 0) Commit();
+        return true;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "support/SceneTest.h"
 
 #include "platform/input/Input.h"
+#include "platform/storage/MemorySettingsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
@@ -9,6 +10,12 @@
 namespace test_kit {
 
 SceneTest::SceneTest(RunOptions options, float frame) : frameSeconds(frame), services(std::move(options)) {}
+
+void SceneTest::FailSaves(bool fail) {
+    auto* store = dynamic_cast<engine::MemorySettingsStore*>(&services.store());
+    ASSERT_NE(store, nullptr) << "FailSaves needs the run's default in-memory store";
+    store->FailWrites(fail);
+}
 
 void SceneTest::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();

@@ -33,6 +33,9 @@ protected:
     // dispatch, so whatever is drawn on top takes the tap. Fails when no such widget is up.
     ::testing::AssertionResult TapWidget(std::string_view name);
 
+    // From now on every save of the run's (default, in-memory) store fails, as on a full disk.
+    void FailSaves(bool fail = true);
+
     const float frameSeconds;
     RunServices services;
     engine::World world;

@@ -327,6 +327,33 @@ TEST_F(UIControllerScreens, TheFiveFoldVideoAddsFiveTimesTheRewardOnceAndSaysSo)
     EXPECT_EQ(CountEvents("button_click"), 1);
 }
 
+// A full disk at the win: no reward, level or key is kept, so none is shown or multiplied.
+TEST_F(UIControllerScreens, AWinThatCannotBeSavedPaysNothingAndSaysSo) {
+    SaveLaunchedProgress(1, 0);
+    StartLevel();
+    ui->timePlay = 5.0f;
+    FailSaves();
+    manager->GameWin();
+    Play(2.1f);
+    ASSERT_TRUE(ui->panelGameWin->activeSelf());
+    EXPECT_EQ(PlayerPrefsController::Level(), 1);
+    EXPECT_EQ(PlayerPrefsController::Diamond(), diamondsAtStart);
+    EXPECT_EQ(ui->txtDiamondWin->text, "+ 0");
+    EXPECT_EQ(LastMessage(), UIController::kNotSavedMessage);
+    EXPECT_FALSE(ui->btnX5->enabled());
+}
+
+TEST_F(UIControllerScreens, AFiveFoldBonusThatCannotBeSavedIsNotPaidAndTheOfferStays) {
+    Win(12.7f);
+    const int afterWin = PlayerPrefsController::Diamond();
+    FailSaves();
+    ui->btnX5Click();
+    Play(6.0f);
+    EXPECT_EQ(PlayerPrefsController::Diamond(), afterWin);
+    EXPECT_EQ(LastMessage(), UIController::kNotSavedMessage);
+    EXPECT_TRUE(ui->btnX5->enabled());
+}
+
 TEST_F(UIControllerScreens, HugeRewardsSaturateInsteadOfWrapping) {
     for (DataLevel& record : levels) record.Reward = kIntMax - 5;
     Win(12.7f);

@@ -209,6 +209,37 @@ TEST_F(UIUpgradePanel, AVideoPurchaseCostsNoGemsReportsTheLevelBeforeTheRiseAndG
     EXPECT_EQ(PlayerPrefsController::LevelBooster(), 2) << "a second reward grants nothing";
 }
 
+// A full disk: nothing is sold or granted that cannot be saved, and nothing of it is reported.
+TEST_F(UIUpgradePanel, APurchaseThatCannotBeSavedIsNotMadeNorReported) {
+    Save(5, 240, 0, 0, 0);
+    Open();
+    FailSaves();
+    engine::Log::Capture log;
+    Click(ui->btnCoinDamage);
+    EXPECT_EQ(PlayerPrefsController::LevelDamage(), 0);
+    EXPECT_EQ(PlayerPrefsController::Diamond(), 240);
+    EXPECT_FALSE(ui->upgradeParticle->activeSelf());
+    EXPECT_EQ(CountEvents("upgrade_item"), 0);
+    EXPECT_TRUE(log.Contains(UIController::kNotSavedMessage)) << "the player is told";
+    EXPECT_TRUE(Shown(ui->btnCoinDamage)) << "still on sale";
+    FailSaves(false);
+    Click(ui->btnCoinDamage);
+    EXPECT_EQ(PlayerPrefsController::LevelDamage(), 1);
+    EXPECT_EQ(UpgradeEvent(), Upgrade("gem", "DAMEGE", 1, 150));
+}
+
+TEST_F(UIUpgradePanel, AVideoUpgradeThatCannotBeSavedIsNotGrantedNorReported) {
+    Save(5, 10, 0, 0, 1);
+    Open();
+    FailSaves();
+    engine::Log::Capture log;
+    Click(ui->btnVideoBooster);
+    Play(6.0f);
+    EXPECT_EQ(PlayerPrefsController::LevelBooster(), 1);
+    EXPECT_EQ(CountEvents("upgrade_item"), 0);
+    EXPECT_TRUE(log.Contains(UIController::kNotSavedMessage));
+}
+
 TEST_F(UIUpgradePanel, AVideoRewardArrivingAfterTheMainScreenWasLeftGrantsNothing) {
     Save(5, 10, 0, 0, 0);
     Open();

@@ -71,12 +71,20 @@ void JsonlAnalyticsSink::Append(const std::string& line, std::int64_t seq) {
         bytes_ += line.size();
         return;
     }
+    DropCutLine();
     // Keep trying (the disk may free up) but say so only once.
     if (!reportedWriteFailure_) {
-        Log::Info("Analytics: writing {} failed (event seq {}); later events may be lost", path_.string(), seq);
+        Log::Info("Analytics: writing {} failed (event seq {}); events are lost until it works again",
+                  path_.string(), seq);
         reportedWriteFailure_ = true;
     }
-    out_.clear();
+}
+
+void JsonlAnalyticsSink::DropCutLine() {
+    out_ = std::ofstream();
+    std::error_code ignored;
+    std::filesystem::resize_file(path_, bytes_, ignored);
+    out_.open(path_, std::ios::binary | std::ios::app);
 }
 
 }  // namespace engine

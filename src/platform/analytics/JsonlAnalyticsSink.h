@@ -2,6 +2,7 @@
 // Appends one JSON line per event to <dataDir>/analytics.jsonl, flushed at once so a crash
 // loses nothing already logged. A line that would take the file past its size limit first moves
 // the file to analytics.jsonl.1 (replacing the one before), so the two files stay bounded.
+// The file holds whole lines only: an event whose line cannot be written in full is left out.
 #include "platform/analytics/AnalyticsSink.h"
 
 #include <cstdint>
@@ -36,10 +37,14 @@ private:
     void RotateBefore(std::size_t lineBytes);
     // The whole line in one write, so a line is never split between two writes.
     void Append(const std::string& line, std::int64_t seq);
+    // A write cut short (a full disk) leaves part of the line in the file and the rest in the
+    // stream's buffer, which a later flush would add: the buffer goes with the stream, and the
+    // file is cut back to its whole lines.
+    void DropCutLine();
 
     std::filesystem::path path_;
     std::ofstream out_;
-    std::uintmax_t bytes_;  // in the current file
+    std::uintmax_t bytes_;  // in the current file, all of them whole lines
     std::uintmax_t maxFileBytes_;
     bool reportedWriteFailure_ = false;
     bool reportedRotateFailure_ = false;

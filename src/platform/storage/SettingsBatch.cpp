@@ -6,6 +6,14 @@ SettingsBatch::SettingsBatch() : SettingsBatch(PlayerPrefs::Store()) {}
 
 SettingsBatch::SettingsBatch(SettingsStore& store) : store_(store) { store_.BeginBatch(); }
 
-SettingsBatch::~SettingsBatch() { store_.EndBatch(); }
+SettingsBatch::~SettingsBatch() { (void)Commit(); }
+
+bool SettingsBatch::Commit() {
+    if (open_) {
+        open_ = false;
+        saved_ = store_.EndBatch();
+    }
+    return saved_;
+}
 
 }  // namespace engine

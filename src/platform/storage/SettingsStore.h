@@ -1,6 +1,7 @@
 #pragma once
 // Persistent key-value settings: integer and float values by string key.
-// Missing keys read 0. Every set is committed at once, unless a SettingsBatch is open.
+// Missing keys read 0. Every set is committed at once, unless a SettingsBatch is open. A set that
+// cannot be saved (a full disk) is logged and the key keeps its old value.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,10 +23,11 @@ public:
 
 protected:
     friend class SettingsBatch;
-    // Open and close one batch; batches nest, and only the outermost close commits. A store that
-    // keeps nothing past the process (the memory store) has nothing to group and keeps these.
+    // Open and close one batch; batches nest, and only the outermost close commits. EndBatch
+    // answers whether the batch's changes are saved (so far, for an inner one); a batch that fails
+    // is rolled back whole. A store that cannot fail to save keeps these.
     virtual void BeginBatch() {}
-    virtual void EndBatch() {}
+    virtual bool EndBatch() { return true; }
 };
 
 // Several saved values that belong together, committed as one: the sets and deletes made on the
@@ -42,25 +44,43 @@ protected:
 // (likewise a purchase's price and upgrade level, a claim's day and gift). Batches nest: a batch
 // opened inside another joins it, so helpers can open their own. Main thread only; a batch must
 // not outlive its store, and nothing that waits on frames (a routine, an ad) may run inside it.
+//
+// A save can fail (a full disk): then none of the batch is kept, and the store reads as before
+// the batch. Code that grants something calls Commit() and grants, shows and reports only on true:
+//
+//   engine::SettingsBatch batch;
+//   PlayerPrefsController::SetDiamond(-price);
+//   SetLevelItem(type, level + 1);
+//   if (!batch.Commit()) return;  // nothing sold, nothing to report
+//
+// An inner batch's Commit() answers for what the enclosing one holds so far; only the outermost
+// one's answer is final.
 class SettingsBatch {
 public:
     SettingsBatch();  // on the store PlayerPrefs uses now
     explicit SettingsBatch(SettingsStore& store);
-    ~SettingsBatch();
+    ~SettingsBatch();  // commits, unless Commit() already did
 
     SettingsBatch(const SettingsBatch&) = delete;
     SettingsBatch& operator=(const SettingsBatch&) = delete;
 
+    // Ends the batch now; true when its changes are saved. Later calls repeat the answer.
+    [[nodiscard]] bool Commit();
+
 private:
     SettingsStore& store_;
+    bool open_ = true;
+    bool saved_ = false;
 };
 
-// In-memory store for tests and tools.
+// In-memory store for tests and tools (MemorySettingsStore.h has one that can be made to fail).
 std::unique_ptr<SettingsStore> MakeMemorySettingsStore();
 
-// SQLite store at <dataDir>/prefs.sqlite. A file that is not a database or fails its
-// integrity check is renamed aside (prefs.sqlite.corrupt-<time>) and a fresh store opens.
-// Returns null, with a log line and *error set, when the directory cannot hold the store.
+// SQLite store at <dataDir>/prefs.sqlite. A damaged file whose rows still read (a broken index,
+// a file cut short) has every readable row copied into a fresh store and is then renamed aside
+// (prefs.sqlite.corrupt-<time>); a file that is not a database, not the save format or has no
+// readable row is renamed aside and a fresh store opens. Each is logged. Returns null, with a
+// log line and *error set, when the directory or the file cannot be written.
 std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const std::filesystem::path& dataDir,
                                                        std::string* error);
 

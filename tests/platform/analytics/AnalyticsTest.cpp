@@ -2,6 +2,7 @@
 #include "platform/analytics/JsonlAnalyticsSink.h"
 #include "platform/analytics/MemoryAnalyticsSink.h"
 #include "platform/log/Log.h"
+#include "support/DiskFull.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,26 @@ TEST_F(AnalyticsFile, AFileThatCannotMoveAsideLogsOnceAndKeepsEveryLine) {
     EXPECT_EQ(FileLines(), (std::vector<std::string>{EventLine(1), EventLine(2), EventLine(3), EventLine(4)}));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("cannot move"));
+}
+
+// A disk that fills mid-line must not leave half a line for the next one to join.
+TEST_F(AnalyticsFile, AWriteCutShortLeavesOnlyWholeLines) {
+    Analytics analytics;
+    auto file = JsonlAnalyticsSink::Open(dir_);
+    ASSERT_TRUE(file);
+    analytics.AddSink(file);
+    analytics.LogEvent("game_start", {{"level", 1}});
+    engine::Log::Capture log;
+    {
+        DiskFull full(FilePath(), 30);  // the next line stops after 30 bytes
+        analytics.LogEvent("upgrade_item", {{"type_of_upgrade", "gem"}, {"type_item", std::string(200, 'x')}});
+        analytics.LogEvent("upgrade_item", {{"type_of_upgrade", "gem"}});
+    }
+    EXPECT_TRUE(log.Contains("writing")) << "no log line";
+    analytics.LogEvent("game_win", {{"level", 1}});
+    const std::string text = FileText();
+    EXPECT_EQ(text, "{\"seq\":1,\"event\":\"game_start\",\"params\":{\"level\":1}}\n"
+                    "{\"seq\":4,\"event\":\"game_win\",\"params\":{\"level\":1}}\n");
 }
 
 TEST(AnalyticsSinks, RemovedSinkHearsNothingMore) {

@@ -1,6 +1,9 @@
 // A batch of sets commits once: nothing of it is visible or saved before it closes, all of it after.
+#include "platform/log/Log.h"
+#include "platform/storage/MemorySettingsStore.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/StorageTestUtil.h"
+#include "support/DiskFull.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +72,66 @@ TEST(SettingsBatch, TheMemoryStoreAppliesABatchsWritesAlike) {
     }
     EXPECT_FALSE(store->HasKey("Level"));
     EXPECT_EQ(store->GetInt("Diamond"), 5);
+}
+
+TEST(SettingsBatch, AFailedCommitKeepsNoneOfTheBatchAndSaysSo) {
+    TempDir tmp;
+    auto store = engine::OpenSqliteSettingsStore(tmp.Path(), nullptr);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Diamond", 100);
+    store->SetInt("Level", 4);
+    {
+        engine::Log::Capture capture;
+        DiskFull full(tmp.Path() / "prefs.sqlite-wal");
+        engine::SettingsBatch batch(*store);
+        store->SetInt("Diamond", 40);  // a price ...
+        store->SetInt("LevelHitPoint", 1);  // ... and what it paid for
+        EXPECT_FALSE(batch.Commit());
+        EXPECT_FALSE(batch.Commit()) << "a second call repeats the answer";
+        EXPECT_TRUE(capture.Contains("none of its changes are kept"));
+        EXPECT_EQ(store->GetInt("Diamond"), 100);
+        EXPECT_FALSE(store->HasKey("LevelHitPoint"));
+        store->SetInt("Level", 5);
+        EXPECT_EQ(store->GetInt("Level"), 4) << "a set that cannot be saved keeps the old value";
+    }
+    {
+        engine::SettingsBatch batch(*store);
+        store->SetInt("Diamond", 40);
+        EXPECT_TRUE(batch.Commit()) << "saves work again once there is room";
+    }
+    store.reset();
+    store = engine::OpenSqliteSettingsStore(tmp.Path(), nullptr);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Diamond"), 40);
+    EXPECT_EQ(store->GetInt("Level"), 4);
+    EXPECT_FALSE(store->HasKey("LevelHitPoint"));
+}
+
+TEST(SettingsBatch, TheMemoryStoreFailsLikeAFullDisk) {
+    engine::Log::Capture capture;
+    engine::MemorySettingsStore store;
+    store.SetInt("Diamond", 100);
+    store.FailWrites(true);
+    store.SetInt("Diamond", 1);
+    store.DeleteKey("Diamond");
+    EXPECT_EQ(store.GetInt("Diamond"), 100) << "sets and deletes outside a batch are refused";
+    {
+        engine::SettingsBatch batch(store);
+        store.SetInt("Diamond", 40);
+        store.SetInt("LevelHitPoint", 1);
+        EXPECT_EQ(store.GetInt("Diamond"), 40) << "a batch reads its own writes";
+        {
+            engine::SettingsBatch inner(store);
+            store.DeleteAll();
+            EXPECT_FALSE(inner.Commit());
+        }
+        EXPECT_FALSE(batch.Commit());
+    }
+    EXPECT_EQ(store.GetInt("Diamond"), 100);
+    EXPECT_FALSE(store.HasKey("LevelHitPoint"));
+    store.FailWrites(false);
+    engine::SettingsBatch batch(store);
+    store.SetInt("Diamond", 40);
+    EXPECT_TRUE(batch.Commit());
+    EXPECT_EQ(store.GetInt("Diamond"), 40);
 }

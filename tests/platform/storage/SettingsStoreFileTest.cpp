@@ -263,36 +263,128 @@ TEST(SettingsStoreFile, ADirectoryInThePlaceOfTheFileIsMovedAside) {
     EXPECT_EQ(store->GetInt("a"), 3);
 }
 
-TEST(SettingsStoreFile, AFileFailingTheIntegrityCheckIsMovedAside) {
+// ---- damaged files: what still reads is kept -----------------------------------------------------
+
+std::string LongKey(int i) { return "key-" + std::to_string(i) + std::string(40, 'x'); }
+constexpr int kDamagedRows = 500;
+
+// A store of kDamagedRows rows, vacuumed so the table's pages come first and its index's last.
+fs::path WriteManyRows(const fs::path& dir) {
+    {
+        auto store = OpenOrFail(dir);
+        for (int i = 0; i < kDamagedRows; ++i) store->SetInt(LongKey(i), i);
+    }
+    RawDb(dir / "prefs.sqlite").Exec("VACUUM");
+    return dir / "prefs.sqlite";
+}
+
+// Where the pages of the table and of its index lie (SQLite's page statistics).
+struct FileLayout {
+    int pageSize = 0;
+    int tableRoot = 0;
+    int middleTableLeaf = 0;
+    int indexLeaf = 0;
+    std::string lastPageOwner;
+};
+
+FileLayout LayoutOf(const fs::path& file) {
+    RawDb raw(file);
+    const auto page = [&](const std::string& where) {
+        return std::stoi(raw.Scalar("SELECT pageno FROM dbstat WHERE " + where));
+    };
+    return {std::stoi(raw.Scalar("PRAGMA page_size")),
+            std::stoi(raw.Scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table'")),
+            page("name = 'prefs' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 3"),
+            page("name = 'sqlite_autoindex_prefs_1' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1"),
+            raw.Scalar("SELECT name FROM dbstat ORDER BY pageno DESC LIMIT 1")};
+}
+
+void FillPage(std::string& bytes, const FileLayout& layout, int page, char with) {
+    const auto at = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(layout.pageSize);
+    for (int i = 0; i < layout.pageSize; ++i) bytes[at + static_cast<std::size_t>(i)] = with;
+}
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(std::string& bytes, const FileLayout& layout);
+    int rowsKept;  // -1: some, not all
+    const char* logged;
+};
+
+class SettingsStoreDamagedFile : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(SettingsStoreDamagedFile, KeepsTheRowsThatStillReadAndMovesTheFileAside) {
+    const DamageCase& c = GetParam();
     TempDir tmp;
-    const fs::path file = tmp.Path() / "prefs.sqlite";
-    {
-        auto store = OpenOrFail(tmp.Path());
-        ASSERT_NE(store, nullptr);
-        for (int i = 0; i < 500; ++i) store->SetInt("key-" + std::to_string(i) + std::string(40, 'x'), i);
-    }
-    int pageSize = 0, indexPage = 0;
-    {
-        RawDb raw(file);
-        pageSize = std::stoi(raw.Scalar("PRAGMA page_size"));
-        indexPage = std::stoi(raw.Scalar("SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
-    }
-    ASSERT_GT(indexPage, 1);
+    const fs::path file = WriteManyRows(tmp.Path());
+    const FileLayout layout = LayoutOf(file);
+    ASSERT_EQ(layout.lastPageOwner, "sqlite_autoindex_prefs_1") << "the index should end the file";
     std::string bytes = settings_test::ReadBytes(file);
-    ASSERT_GE(bytes.size(), static_cast<std::size_t>(pageSize) * indexPage);
-    for (int i = 0; i < pageSize; ++i) bytes[static_cast<std::size_t>((indexPage - 1) * pageSize + i)] = '\x5a';
+    c.damage(bytes, layout);
     settings_test::WriteBytes(file, bytes);
-    {
-        RawDb raw(file);
-        ASSERT_NE(raw.Scalar("PRAGMA integrity_check"), "ok") << "the damage should fail the check";
-    }
+    ASSERT_NE(RawDb(file).Scalar("PRAGMA integrity_check"), "ok") << "the damage should fail the check";
 
     engine::Log::Capture capture;
     auto store = OpenOrFail(tmp.Path());
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(AsideFiles(tmp.Path()).size(), 1u);
-    EXPECT_TRUE(capture.Contains("unusable")) << "no log line";
-    EXPECT_FALSE(store->HasKey("key-1" + std::string(40, 'x')));
+    const auto aside = AsideFiles(tmp.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(settings_test::ReadBytes(aside[0]), bytes) << "the damaged file is kept as it was";
+    EXPECT_TRUE(capture.Contains(c.logged)) << "no log line with: " << c.logged;
+    EXPECT_TRUE(capture.Contains(aside[0].string()));
+
+    int kept = 0;
+    for (int i = 0; i < kDamagedRows; ++i) {
+        if (!store->HasKey(LongKey(i))) continue;
+        ++kept;
+        EXPECT_EQ(store->GetInt(LongKey(i)), i);
+    }
+    if (c.rowsKept < 0) {
+        EXPECT_GT(kept, 0);
+        EXPECT_LT(kept, kDamagedRows);
+    } else {
+        EXPECT_EQ(kept, c.rowsKept);
+    }
+    EXPECT_EQ(RawDb(file).Scalar("PRAGMA integrity_check"), "ok");
+    EXPECT_FALSE(fs::exists(file.string() + ".salvage"));
+    store->SetInt("after", 1);
+    EXPECT_EQ(store->GetInt("after"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, SettingsStoreDamagedFile,
+    ::testing::Values(
+        DamageCase{"FlippedByteInTheIndex",
+                   [](std::string& bytes, const FileLayout& l) {
+                       bytes[static_cast<std::size_t>((l.indexLeaf - 1) * l.pageSize + 8)] ^= 0x40;
+                   },
+                   kDamagedRows, "copied its 500 readable rows into a fresh store and moved"},
+        DamageCase{"AnIndexPageOverwritten", [](std::string& bytes, const FileLayout& l) { FillPage(bytes, l, l.indexLeaf, '\x5a'); },
+                   kDamagedRows, "copied its 500 readable rows"},
+        DamageCase{"CutShortInTheIndex",
+                   [](std::string& bytes, const FileLayout& l) { bytes.resize(bytes.size() - static_cast<std::size_t>(l.pageSize)); },
+                   kDamagedRows, "copied its 500 readable rows"},
+        DamageCase{"ATablePageLost",
+                   [](std::string& bytes, const FileLayout& l) { FillPage(bytes, l, l.middleTableLeaf, '\0'); },
+                   -1, "(rows past the damage are lost)"},
+        DamageCase{"TheTableRootLost", [](std::string& bytes, const FileLayout& l) { FillPage(bytes, l, l.tableRoot, '\x5a'); },
+                   0, "started a fresh store"}),
+    [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
+
+// A stop between moving the damaged file aside and putting its copy in place.
+TEST(SettingsStoreFile, ASalvagedCopyLeftAloneIsPutInPlace) {
+    TempDir tmp;
+    {
+        auto store = OpenOrFail(tmp.Path());
+        store->SetInt("Level", 9);
+    }
+    fs::rename(tmp.Path() / "prefs.sqlite", tmp.Path() / "prefs.sqlite.salvage");
+    engine::Log::Capture capture;
+    auto store = OpenOrFail(tmp.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Level"), 9);
+    EXPECT_TRUE(capture.Contains("put the salvaged copy"));
+    EXPECT_FALSE(fs::exists(tmp.Path() / "prefs.sqlite.salvage"));
 }
 
 // A valid SQLite database whose prefs is not the save format.
@@ -404,6 +496,48 @@ TEST(SettingsStoreFileDeathTest, AReadOnlyDataDirectoryFailsForAnUnprivilegedUse
         },
         ::testing::ExitedWithCode(0), "is not writable");
     EXPECT_FALSE(fs::exists(dir / "prefs.sqlite"));
+}
+
+// SQLite would open these read-only without a word, and every save would fail.
+TEST(SettingsStoreFile, AStoreWhoseSharedMemoryFileIsADirectoryFails) {
+    TempDir tmp;
+    {
+        auto store = OpenOrFail(tmp.Path());
+        store->SetInt("Level", 3);
+    }
+    fs::create_directory(tmp.Path() / "prefs.sqlite-shm");
+    ExpectOpenFails(tmp.Path(), "could not take its write lock: attempt to write a readonly database");
+    EXPECT_TRUE(AsideFiles(tmp.Path()).empty()) << "an unwritable store is not a corrupt one";
+    fs::remove(tmp.Path() / "prefs.sqlite-shm");
+    auto store = OpenOrFail(tmp.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Level"), 3);
+}
+
+// Root writes read-only files; a child drops to an unprivileged user when the test runs as root.
+TEST(SettingsStoreFileDeathTest, AReadOnlyStoreFileFails) {
+    TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.Path().c_str(), 0777), 0);  // a writable directory, for any user
+    {
+        auto store = OpenOrFail(tmp.Path());
+        store->SetInt("Level", 3);
+    }
+    const fs::path file = tmp.Path() / "prefs.sqlite";
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    const fs::path dir = tmp.Path();
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                std::_Exit(10);
+            std::string error;
+            if (engine::OpenSqliteSettingsStore(dir, &error)) std::_Exit(11);
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "prefs.sqlite: the file is read-only");
+    EXPECT_TRUE(AsideFiles(dir).empty());
+    EXPECT_EQ(RawDb(file).Scalar("SELECT value FROM prefs WHERE key = 'Level'"), "3");
 }
 
 TEST(SettingsStoreFile, AMissingDataDirectoryUnderAReadOnlyOneFails) {

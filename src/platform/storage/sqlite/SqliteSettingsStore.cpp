@@ -6,7 +6,8 @@
 // widened to a double, exact) with type 'float'. Reads with the other type convert as described
 // in SettingsConversion.h. The journal is WAL and every set is its own autocommit transaction, so
 // a set is committed (written to the WAL, visible to other connections) when it returns; inside a
-// SettingsBatch the sets share one transaction, committed when the outermost batch closes. With WAL,
+// SettingsBatch the sets share one transaction, committed when the outermost batch closes; if any
+// write of the batch fails, or its commit does (a full disk), the whole batch is rolled back. With WAL,
 // synchronous=NORMAL keeps every committed set through an app crash or kill; only a power loss or
 // OS crash can drop the last few sets, and it never corrupts the file.
 //
@@ -16,11 +17,14 @@
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsConversion.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/sqlite/SqliteSalvage.h"
+#include "platform/storage/sqlite/SqliteSchema.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -40,9 +44,7 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "prefs.sqlite";
 constexpr int kBusyTimeoutMs = 1000;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float')), "
-    "value NOT NULL)";
+using sqlite_store::kCreateTable;
 
 // Binds a key; an empty view may have a null data pointer, which SQLite would bind as NULL.
 int BindKey(sqlite3_stmt* stmt, int index, std::string_view key) {
@@ -65,7 +67,7 @@ private:
     sqlite3_stmt* stmt_;
 };
 
-bool IsCorruption(int code) {
+bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
@@ -97,7 +99,8 @@ bool HasSqliteHeader(const fs::path& file, std::string& problem) {
     return false;
 }
 
-enum class OpenOutcome { Ok, Corrupt, Failed };
+// Damaged: a SQLite file of ours whose rows may still be read; Corrupt: not a store of ours.
+enum class OpenOutcome { Ok, Damaged, Corrupt, Failed };
 
 struct Statements {
     sqlite3_stmt* get = nullptr;
@@ -165,9 +168,16 @@ private:
         if (!Query("PRAGMA integrity_check", rows)) return Error("run the integrity check");
         if (rows.size() != 1 || rows[0] != "ok") {
             problem_ = "integrity check failed: " + (rows.empty() ? std::string("no result") : rows[0]);
-            return OpenOutcome::Corrupt;
+            std::replace(problem_.begin(), problem_.end(), '\n', ' ');  // one log line
+            return OpenOutcome::Damaged;
         }
         if (const OpenOutcome shape = CheckShape(); shape != OpenOutcome::Ok) return shape;
+        // SQLite opens a file it may not write (read-only, on a read-only mount) read-only without
+        // a word; every save would then fail. Refused here, like a read-only directory.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            problem_ = "the file is read-only";
+            return OpenOutcome::Failed;
+        }
 
         if (!Query("PRAGMA journal_mode=WAL", rows)) return Error("set the WAL journal mode");
         if (rows.empty() || rows[0] != "wal") {
@@ -179,6 +189,10 @@ private:
         // FULL against ~14 us with NORMAL (ext4, virtual disk), over the 100 us budget.
         if (!Exec("PRAGMA synchronous=NORMAL")) return Error("set synchronous mode");
         if (!Exec(kCreateTable)) return Error("create the prefs table");
+        // The write lock needs the -shm beside the file (a directory there, or one that cannot be
+        // written, fails here rather than at every save).
+        if (!Exec("BEGIN IMMEDIATE")) return Error("take its write lock");
+        if (!Exec("ROLLBACK")) return Error("release its write lock");
 
         struct Prepared {
             sqlite3_stmt** stmt;
@@ -278,7 +292,7 @@ private:
     OpenOutcome Fail(int code, const char* what) {
         const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         problem_ = std::string("could not ") + what + ": " + message;
-        return IsCorruption(code) ? OpenOutcome::Corrupt : OpenOutcome::Failed;
+        return IsDamage(code) ? OpenOutcome::Damaged : OpenOutcome::Failed;
     }
 
     fs::path file_;
@@ -336,12 +350,13 @@ public:
 
     void SetInt(std::string_view key, int value) override {
         std::lock_guard lock(mutex_);
+        if (!Writable("save", key)) return;
         sqlite3_stmt* stmt = statements_.set;
         StatementUse use(stmt);
         BindKey(stmt, 1, key);
         sqlite3_bind_text(stmt, 2, "int", 3, SQLITE_STATIC);
         sqlite3_bind_int64(stmt, 3, value);
-        if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) Report("save", key, rc);
+        if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) ReportWrite("save", key, rc);
     }
 
     void SetFloat(std::string_view key, float value) override {
@@ -350,12 +365,13 @@ public:
             return;
         }
         std::lock_guard lock(mutex_);
+        if (!Writable("save", key)) return;
         sqlite3_stmt* stmt = statements_.set;
         StatementUse use(stmt);
         BindKey(stmt, 1, key);
         sqlite3_bind_text(stmt, 2, "float", 5, SQLITE_STATIC);
         sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-        if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) Report("save", key, rc);
+        if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) ReportWrite("save", key, rc);
     }
 
     bool HasKey(std::string_view key) override {
@@ -371,44 +387,63 @@ public:
 
     void DeleteKey(std::string_view key) override {
         std::lock_guard lock(mutex_);
+        if (!Writable("delete", key)) return;
         sqlite3_stmt* stmt = statements_.remove;
         StatementUse use(stmt);
         BindKey(stmt, 1, key);
-        if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) Report("delete", key, rc);
+        if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) ReportWrite("delete", key, rc);
     }
 
     void DeleteAll() override {
         std::lock_guard lock(mutex_);
+        if (!Writable("delete", "<all keys>")) return;
         sqlite3_stmt* stmt = statements_.removeAll;
         StatementUse use(stmt);
-        if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) {
-            Log::Info("SettingsStore: could not delete all keys in {}: {}", file_.string(), sqlite3_errmsg(db_));
-        }
+        if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) ReportWrite("delete", "<all keys>", rc);
     }
 
 protected:
     void BeginBatch() override {
         std::lock_guard lock(mutex_);
         if (batchDepth_++ > 0) return;
-        // IMMEDIATE takes the write lock now, so the commit cannot fail for want of it.
-        batchOpen_ = Exec("BEGIN IMMEDIATE", "open a batch");
-        if (!batchOpen_) Log::Info("SettingsStore: the batch's sets are committed one by one");
+        // IMMEDIATE takes the write lock now, so the commit cannot fail for want of it. A batch
+        // that cannot begin saves none of its writes (see Writable): never a part of them.
+        batchFailed_ = !Exec("BEGIN IMMEDIATE", "open a batch");
     }
 
-    void EndBatch() override {
+    bool EndBatch() override {
         std::lock_guard lock(mutex_);
-        if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
-        batchOpen_ = false;
-        if (Exec("COMMIT", "commit a batch")) return;
+        if (batchDepth_ == 0) return true;
+        if (--batchDepth_ > 0) return !batchFailed_;
+        const bool began = sqlite3_get_autocommit(db_) == 0;
+        bool saved = !batchFailed_ && Exec("COMMIT", "commit a batch");
+        batchFailed_ = false;
         // A batch is all or nothing: what did not commit is dropped, never saved in part.
-        if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", "roll back a failed batch");
+        if (!saved) {
+            if (began && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK", "roll back a failed batch");
+            Log::Info("SettingsStore: a batch was not saved in {}; none of its changes are kept", file_.string());
+        }
+        return saved;
     }
 
 private:
+    // A write inside a batch that could not begin would be committed on its own: refused.
+    bool Writable(const char* what, std::string_view key) {
+        if (batchDepth_ == 0 || sqlite3_get_autocommit(db_) == 0) return true;
+        Log::Info("SettingsStore: could not {} \"{}\" in {}: its batch did not begin", what, key, file_.string());
+        return false;
+    }
+
     bool Exec(const char* sql, const char* what) {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
         Log::Info("SettingsStore: could not {} in {}: {}", what, file_.string(), sqlite3_errmsg(db_));
         return false;
+    }
+
+    // A failed write inside a batch fails the batch.
+    void ReportWrite(const char* what, std::string_view key, int rc) {
+        if (batchDepth_ > 0) batchFailed_ = true;
+        Report(what, key, rc);
     }
 
     void Report(const char* what, std::string_view key, int rc) {
@@ -421,7 +456,7 @@ private:
     Statements statements_;
     fs::path file_;
     int batchDepth_ = 0;
-    bool batchOpen_ = false;  // the outermost batch's transaction began
+    bool batchFailed_ = false;  // a write of the open batch failed, or it could not begin
 };
 
 // Probes that the directory accepts new files: SQLite needs to create the -wal and -shm files
@@ -465,6 +500,32 @@ fs::path MoveAside(const fs::path& file, std::string& why) {
     return aside;
 }
 
+// Copies the readable rows of a damaged file into a fresh file that takes its place; the damaged
+// one (with its -wal and -shm) is moved aside. False when no row reads or the copy failed.
+bool Salvage(const fs::path& file, const std::string& problem) {
+    std::string why;
+    const SalvagedRows salvaged = ReadSalvageableRows(file);
+    if (salvaged.rows.empty()) return false;
+    const fs::path fresh = SalvageFileOf(file);
+    if (!WriteSalvagedStore(fresh, salvaged.rows, why)) {
+        Log::Info("SettingsStore: could not salvage {}: {}", file.string(), why);
+        return false;
+    }
+    const fs::path aside = MoveAside(file, why);
+    std::error_code ec;
+    if (!aside.empty()) fs::rename(fresh, file, ec);
+    if (aside.empty() || ec) {
+        Log::Info("SettingsStore: could not put the salvaged copy of {} in place: {}", file.string(),
+                  aside.empty() ? why : ec.message());
+        return false;
+    }
+    Log::Info("SettingsStore: {} is damaged ({}); copied its {} readable rows into a fresh store{} and moved the "
+              "damaged file to {}",
+              file.string(), problem, salvaged.rows.size(),
+              salvaged.unreadable ? " (rows past the damage are lost)" : "", aside.string());
+    return true;
+}
+
 std::unique_ptr<SettingsStore> Open(const fs::path& dataDir, std::string& error) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -483,6 +544,7 @@ std::unique_ptr<SettingsStore> Open(const fs::path& dataDir, std::string& error)
     }
 
     const fs::path file = dataDir / kFileName;
+    FinishInterruptedSalvage(file);
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
         Statements statements;
@@ -493,6 +555,7 @@ std::unique_ptr<SettingsStore> Open(const fs::path& dataDir, std::string& error)
             error = "cannot open the settings store " + file.string() + ": " + problem;
             return nullptr;
         }
+        if (outcome == OpenOutcome::Damaged && Salvage(file, problem)) continue;
         const fs::path aside = MoveAside(file, why);
         if (aside.empty()) {
             error = "the settings store " + file.string() + " is unusable (" + problem +
