@@ -42,6 +42,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
     app.add_option("--size", o.size, "Window size WxH");
+    app.add_option("--pixel-ratio", o.pixelRatio,
+                   "In a browser: the most device pixels per CSS pixel to draw (a phone's 2.6 costs 1.7 times 2's)")
+        ->check(CLI::Range(0.5f, 4.0f))
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
