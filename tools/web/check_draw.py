@@ -6,7 +6,7 @@ import os
 import re
 import time
 
-from check_web import frame_rate, load, screenshot, tap
+import check_web as web  # its page helpers, looked up when called (it imports this module)
 
 PHONE = {"width": 412, "height": 915, "deviceScaleFactor": 2.6, "mobile": True}
 # The main screen's PLAY button, as fractions of the canvas.
@@ -32,7 +32,7 @@ def step_lines(page):
 def measure(page, where):
     """The page's frame rate, printed with the game's next report of its step and split."""
     seen = len(step_lines(page))
-    fps = frame_rate(page, MEASURE_SECONDS)
+    fps = web.frame_rate(page, MEASURE_SECONDS)
     end = time.monotonic() + REPORT_WAIT_SECONDS
     while len(step_lines(page)) <= seen and time.monotonic() < end:
         page.evaluate("0")  # collects the console events that came meanwhile
@@ -48,19 +48,19 @@ def check(page, origin, out, report):
     page.call("Emulation.setDeviceMetricsOverride", **PHONE)
     try:
         page.events.clear()
-        report(load(page, origin, "seed=3", clear_storage=True), "the page starts as a phone")
+        report(web.load(page, origin, "seed=3", clear_storage=True), "the page starts as a phone")
         time.sleep(6)
         canvas = page.evaluate("[Module.canvas.width, Module.canvas.height, devicePixelRatio]")
         print(f"check-draw: canvas {canvas[0]}x{canvas[1]} pixels at a device pixel ratio of {canvas[2]:.2g}",
               flush=True)
         measure(page, "main screen")
-        screenshot(page, os.path.join(out, "web-phone-main.png"))
+        web.screenshot(page, os.path.join(out, "web-phone-main.png"))
 
         box = page.evaluate("(r => [r.left, r.top, r.width, r.height])(Module.canvas.getBoundingClientRect())")
-        tap(page, box[0] + PLAY_BUTTON[0] * box[2], box[1] + PLAY_BUTTON[1] * box[3])
+        web.tap(page, box[0] + PLAY_BUTTON[0] * box[2], box[1] + PLAY_BUTTON[1] * box[3])
         time.sleep(7)  # the start banner and the camera's zoom-out; then the level runs
         fps = measure(page, "in a level")
-        screenshot(page, os.path.join(out, "web-phone-level.png"))
+        web.screenshot(page, os.path.join(out, "web-phone-level.png"))
         report(fps > 0, "a level runs at phone metrics", f"{fps:.1f} frames per second")
 
         lines = console_lines(page)

@@ -16,7 +16,7 @@ namespace {
 // Writes the unmasked name into `out` (cut to `size` bytes); returns its length, 0 without one.
 EM_JS(int, vaulter_unmasked_renderer, (char* out, int size), {
     var info = GLctx && GLctx.getExtension('WEBGL_debug_renderer_info');
-    var name = info ? GLctx.getParameter(info.UNMASKED_RENDERER_WEBGL) : '';
+    var name = info ? GLctx.getParameter(info.UNMASKED_RENDERER_WEBGL) : null;
     if (typeof name !== 'string' || !name) return 0;
     stringToUTF8(name, out, size);
     return lengthBytesUTF8(name);
