@@ -219,6 +219,7 @@ TEST(HeadlessRun, BadArgumentsExitWithTheDocumentedCodesAndSayWhy) {
         {"--seed abc", 104, "--seed"},
         {"--fps 0", 105, "--fps"},
         {"--ads maybe", 105, "--ads"},
+        {"--pixel-ratio 8", 105, "--pixel-ratio"},
         {"--screenshot-at 3", 107, "requires --screenshot"},
         {"--headless --screenshot shot.png", 108, "excludes --screenshot"},
         {"--bogus", 109, "--bogus"},
