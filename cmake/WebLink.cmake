@@ -1,5 +1,6 @@
 # Links the game as vaulter.js + vaulter.wasm + vaulter.data for the page in src/app/web/.
 set(ui_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(ui_bold_font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 target_link_options(vaulter PRIVATE
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2
@@ -15,5 +16,8 @@ target_link_options(vaulter PRIVATE
   "SHELL:-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"UTF8ToString\"]"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${asset_dir}"
   "SHELL:--preload-file ${ui_font}@${ui_font}"
+  "SHELL:--preload-file ${ui_bold_font}@${ui_bold_font}"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/app/web/PixelRatio.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/storage/web/IdbStorage.js")
-set_property(TARGET vaulter APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/storage/web/IdbStorage.js)
+set_property(TARGET vaulter APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/storage/web/IdbStorage.js
+                                                        ${CMAKE_SOURCE_DIR}/src/app/web/PixelRatio.js)

@@ -71,6 +71,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         "Seconds of game time for --screenshot", "S")
         ->needs(screenshot);
     AddRead(app, "--size", o.size, ReadWindowSize, "Window size WxH", "WxH")->default_str("540x960");
+    AddRead(
+        app, "--pixel-ratio", o.pixelRatio,
+        [](auto& name, auto& text) { return ReadNumber(name, text, 0.5f, 4.0f); },
+        "In a browser: the most device pixels per CSS pixel to draw (a phone's 2.6 costs 1.7 times 2's)", "R")
+        ->default_str("2");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -23,6 +23,7 @@ struct AppOptions {
     std::string screenshotPath;
     float screenshotAt = 0.0f;
     engine::WindowSize size;
+    float pixelRatio = 2.0f;  // the most device pixels per CSS pixel a browser draws
 };
 
 // Parses argv; on --help or an error prints to stdout/stderr and returns the exit code to use.

@@ -6,12 +6,15 @@
 #include "platform/window/PngFile.h"
 #include "platform/window/Screen.h"
 
+#include <chrono>
 #include <cstdio>
 
 SceneDrawing::SceneDrawing(engine::World& world, engine::Renderer& renderer) : world_(world) {
-    hook_ = world.AddPhaseHook(engine::FramePhase::Render, [&world, &renderer] {
+    hook_ = world.AddPhaseHook(engine::FramePhase::Render, [this, &world, &renderer] {
+        const auto start = std::chrono::steady_clock::now();
         renderer.DrawScene(world, engine::Screen::width, engine::Screen::height);
         renderer.DrawUi(engine::BuildUiDrawList(world, engine::Screen::width, engine::Screen::height));
+        lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
 }
 

@@ -20,9 +20,13 @@ public:
     SceneDrawing(const SceneDrawing&) = delete;
     SceneDrawing& operator=(const SceneDrawing&) = delete;
 
+    // Wall time of the last frame's drawing calls (what the GPU does with them comes later).
+    double lastDrawSeconds() const { return lastDrawSeconds_; }
+
 private:
     engine::World& world_;
     int hook_;
+    double lastDrawSeconds_ = 0.0;
 };
 
 // Writes the frame just drawn as a PNG; returns the exit code (0, or kExitScreenshot with a

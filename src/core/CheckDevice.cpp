@@ -4,8 +4,11 @@
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 
+// A size of 0 is one the device does not tell (a browser without navigator.deviceMemory): no
+// sign of a low-end device, so the shadows are left to the drawing's measured frame time.
 bool CheckDevice::isDeviceLower() const {
-    return graphicsMem <= graphicsMemNeeded && devicesystemMem <= deviceSystemMemNeeded;
+    const auto low = [](int megabytes, int needed) { return megabytes > 0 && megabytes <= needed; };
+    return low(graphicsMem, graphicsMemNeeded) && low(devicesystemMem, deviceSystemMemNeeded);
 }
 
 void CheckDevice::Awake() {

@@ -12,7 +12,7 @@ public:
     int graphicsMem = 0;      // MB, read at creation
     engine::Ref<engine::Light> light;
 
-    // Both memories at or below their need.
+    // Both memories known and at or below their need.
     bool isDeviceLower() const;
 
     void Awake() override;

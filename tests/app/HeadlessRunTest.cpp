@@ -300,6 +300,7 @@ TEST(HeadlessRun, BadArgumentsExitWithTheDocumentedCodesAndSayWhy) {
         {"--screenshot shot.png --screenshot-at nan", 105, "--screenshot-at: \"nan\" is not a number from 0 to"},
         {"--screenshot shot.png --screenshot-at -1", 105, "--screenshot-at: \"-1\" is not a number"},
         {"--ads maybe", 105, "--ads"},
+        {"--pixel-ratio 8", 105, "--pixel-ratio"},
         {"--screenshot-at 3", 107, "requires --screenshot"},
         {"--headless --screenshot shot.png", 108, "excludes --screenshot"},
         {"--bogus", 109, "--bogus"},

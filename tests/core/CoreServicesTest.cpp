@@ -76,6 +76,8 @@ TEST_F(CoreServicesCheckDevice, LowEndMeansBothMemoriesAtMostFourThousand) {
     };
     const Case cases[] = {
         {4000, 4000, true}, {4001, 4000, false}, {4000, 4001, false}, {512, 256, true}, {8000, 8000, false},
+        // A browser that does not tell its memory is no low-end device.
+        {0, 0, false}, {0, 2000, false}, {2000, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.systemMB) + " / " + std::to_string(c.graphicsMB));

@@ -17,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Cdp, page_websocket  # noqa: E402
+import check_draw  # noqa: E402
 
 DATA_DIR = "/vaulter"  # the page's data directory (src/app/web/index.html)
 WIDTH, HEIGHT = 540, 960
@@ -51,6 +52,7 @@ def serve(site):
 def start_browser(profile):
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+             "--autoplay-policy=document-user-activation-required",
              "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}"]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
@@ -229,6 +231,8 @@ def main():
                and events_after[:len(events_before)] == events_before,
                "progress survives a reload right after a win",
                f"{kept}; {len(after)} keys; {len(events_before)} events before, {len(events_after)} after")
+
+        check_draw.check(page, origin, out, report)
     finally:
         browser.terminate()
         browser.wait(10)

@@ -4,6 +4,7 @@
 // keeps its pixels at that size times the device pixel ratio.
 #include "app/WindowParts.h"
 #include "app/WindowRunner.h"
+#include "app/web/WebDrawing.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
@@ -25,6 +26,7 @@ struct WebLoop {
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<SceneDrawing> drawing;
+    std::unique_ptr<WebDrawing> drawingCost;
     double lastSeconds = 0.0;
     int frames = 0;
 };
@@ -59,6 +61,8 @@ void RunFrame(void* state) {
     engine::AdSdk::Instance().Update(delta);
     loop.world->Frame(delta);
     ++loop.frames;
+    const double frameSeconds = emscripten_get_now() / 1000.0 - now;
+    loop.drawingCost->Frame(delta, frameSeconds - loop.drawing->lastDrawSeconds(), loop.drawing->lastDrawSeconds());
 
     if (!loop.options.screenshotPath.empty() && loop.world->unscaledTimeSeconds() >= loop.options.screenshotAt) {
         return EndRun(OfferScreenshot(loop));
@@ -76,6 +80,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
     loop.world = &world;
     loop.options = options;
     std::string error;
+    WebDrawing::CapPixelRatio(options.pixelRatio);
     loop.window = engine::Window::Open({options.size}, &error);
     if (!loop.window) {
         std::fprintf(stderr, "vaulter: %s\n", error.c_str());
@@ -87,6 +92,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         return kExitNoWindow;
     }
     loop.drawing = std::make_unique<SceneDrawing>(world, *loop.renderer);
+    loop.drawingCost = std::make_unique<WebDrawing>(*loop.renderer, loop.window->pixelSize());
     loop.lastSeconds = emscripten_get_now() / 1000.0;
     // Simulating an infinite loop leaves main without returning, so its world and services live on.
     emscripten_set_main_loop_arg(RunFrame, &loop, 0, 1);

@@ -15,6 +15,7 @@ class World;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    bool scene = false;  // a camera's view was drawn (not only a clear colour)
 };
 
 // The costlier image effects, all on by default; the benchmarks turn them off to weigh them.
@@ -25,6 +26,10 @@ struct RenderQuality {
     int samples = kAutoSamples;
     bool softShadows = true;   // four filtered shadow taps instead of one
     bool fog = true;           // the cameras' distance fog
+    bool shadows = true;       // the main light's shadows, where its scene data casts them
+    // The 3D scene's share of the frame's pixels per side, in (0, 1]; below 1 it is drawn smaller
+    // and scaled up, while the UI keeps the frame's full resolution.
+    float sceneScale = 1.0f;
 };
 
 class Renderer {
@@ -44,6 +49,10 @@ public:
     void DrawUi(const UiDrawList& list);
     void SetQuality(const RenderQuality& quality);
     const RenderStats& stats() const;
+    // The GPU as the driver names it (in a browser the unmasked name where it tells it), and
+    // whether that is a software rasteriser, which pays for every pixel on the CPU.
+    const std::string& deviceName() const;
+    bool softwareRasteriser() const;
     // The frame drawn so far.
     PixelImage ReadPixels() const;
 

@@ -1,8 +1,8 @@
-#include "platform/render/gl/GlMultisampleTarget.h"
+#include "platform/render/gl/GlSceneTarget.h"
 
 #include <gtest/gtest.h>
 
-using engine::GlMultisampleTarget;
+using engine::GlSceneTarget;
 
 TEST(MultisampleChoice, SoftwareRenderersDrawWithoutSamplesAndGpusWithFour) {
     const struct {
@@ -19,6 +19,6 @@ TEST(MultisampleChoice, SoftwareRenderersDrawWithoutSamplesAndGpusWithFour) {
         {"", 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GlMultisampleTarget::AutoSamples(c.renderer), c.samples) << c.renderer;
+        EXPECT_EQ(GlSceneTarget::AutoSamples(c.renderer), c.samples) << c.renderer;
     }
 }

@@ -203,3 +203,36 @@ TEST_F(RenderPixels, SkinnedPartsLinesAndParticlesShowWhereTheyAre) {
     EXPECT_EQ(laser.b, 255);
     EXPECT_GT(At({0, 2, 0}).g, 200) << "a white puff over the blue sky";
 }
+
+TEST_F(RenderPixels, AScaledDownSceneFillsTheFrameAndTheUiKeepsItsFullResolution) {
+    AddMesh(BoxMesh({1, 1, 1}), Solid({0.9f, 0.1f, 0.1f}), {0, 0.5f, 0});
+    UiDrawList ui;
+    UiQuad bar;  // one pixel wide: a UI drawn at the scene's scale would blur or lose it
+    bar.min = {10, 0};
+    bar.max = {11, static_cast<float>(kSize)};
+    bar.color = {1, 1, 0, 1};
+    ui.quads = {bar};
+    const struct {
+        float scale;
+        int samples;
+    } cases[] = {{0.5f, 0}, {0.5f, 4}, {0.35f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scale) + " of the frame, " + std::to_string(c.samples) + " samples");
+        RenderQuality quality;
+        quality.sceneScale = c.scale;
+        quality.samples = c.samples;
+        renderer->SetQuality(quality);
+        Draw(ui);
+
+        ASSERT_EQ(image.width, kSize);
+        for (const auto& [x, row] : {std::pair{0, 0}, {kSize - 1, 0}, {kSize - 1, kSize - 1}}) {
+            EXPECT_NEAR(Pixel(x, row).b, 230, 2) << "sky at " << x << "," << row;
+        }
+        EXPECT_GT(At({0, 1, 0}).r, 150);
+        EXPECT_LT(At({0, 1, 0}).g, 60);
+        EXPECT_EQ(Pixel(10, kSize / 2).r, 255);
+        EXPECT_EQ(Pixel(10, kSize / 2).b, 0);
+        EXPECT_NEAR(Pixel(11, kSize / 2).b, 230, 2);
+        EXPECT_NEAR(Pixel(9, kSize / 2).b, 230, 2);
+    }
+}

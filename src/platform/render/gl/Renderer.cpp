@@ -4,8 +4,9 @@
 #include "platform/render/FramePlanner.h"
 #include "platform/render/UiSprites.h"
 #include "platform/render/gl/GlMeshCache.h"
-#include "platform/render/gl/GlMultisampleTarget.h"
+#include "platform/render/gl/GlDeviceName.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlSceneTarget.h"
 #include "platform/render/gl/GlShadowMap.h"
 #include "platform/render/gl/GlSpriteBuffer.h"
 #include "platform/render/gl/GlTextureCache.h"
@@ -13,6 +14,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -69,6 +72,11 @@ bool IsEs3(const char* version) {
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// A side of the frame at the scene's scale, at least one pixel.
+int Scaled(int pixels, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * std::clamp(scale, 0.0f, 1.0f))));
+}
+
 }  // namespace
 
 // The programs of the 3D scene, built for the first frame with a camera: a start on a screen of UI
@@ -100,7 +108,7 @@ struct Renderer::Impl {
         : sprite(std::move(spriteProgram)), spriteMatrix(sprite.Uniform("u_matrix")),
           spriteTexture(sprite.Uniform("u_texture")), instanceBuffer(MakeBuffer()), meshes(instanceBuffer),
           repeatSampler(MakeSampler(GL_REPEAT)), clampSampler(MakeSampler(GL_CLAMP_TO_EDGE)),
-          autoSamples(ChooseAutoSamples()) {}
+          deviceName(GlDeviceName()), autoSamples(ChooseAutoSamples(deviceName)) {}
 
     ~Impl() {
         glDeleteBuffers(1, &instanceBuffer);
@@ -108,12 +116,11 @@ struct Renderer::Impl {
         glDeleteSamplers(1, &clampSampler);
     }
 
-    static GLint ChooseAutoSamples() {
-        const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        const GLint samples = GlMultisampleTarget::AutoSamples(name ? name : "");
+    static GLint ChooseAutoSamples(const std::string& name) {
+        const GLint samples = GlSceneTarget::AutoSamples(name);
         Log::Info("render: {} on \"{}\"", samples > 0 ? fmt::format("{}x multisampling", samples)
                                                        : std::string("no multisampling (software renderer)"),
-                  name ? name : "?");
+                  name);
         return samples;
     }
 
@@ -153,9 +160,10 @@ struct Renderer::Impl {
     GlTextureCache textures;
     std::unique_ptr<GlShadowMap> shadowMap;
     GlSpriteBuffer sprites;
-    GlMultisampleTarget multisample;
+    GlSceneTarget sceneTarget;
     RenderQuality quality;
     GLuint repeatSampler, clampSampler;
+    std::string deviceName;
     GLint autoSamples;
 
     FramePlanner planner;
@@ -185,6 +193,10 @@ const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::SetQuality(const RenderQuality& quality) { impl_->quality = quality; }
 
+const std::string& Renderer::deviceName() const { return impl_->deviceName; }
+
+bool Renderer::softwareRasteriser() const { return GlSceneTarget::IsSoftware(impl_->deviceName); }
+
 void Renderer::DrawScene(World& world, int width, int height) {
     Impl& r = *impl_;
     r.stats = {};
@@ -199,18 +211,25 @@ void Renderer::DrawScene(World& world, int width, int height) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.instances.size() * sizeof(Matrix4x4)),
                  plan.instances.data(), GL_STREAM_DRAW);
     const ScenePrograms* programs = plan.hasCamera ? r.Programs() : nullptr;
-    const bool shadows = programs && plan.light.shadows && r.ShadowMap().usable();
+    r.stats.scene = programs != nullptr;
+    const bool shadows = programs && plan.light.shadows && r.quality.shadows && r.ShadowMap().usable();
     if (shadows) r.DrawShadowPass(*programs);
 
     const GLint samples = r.quality.samples == RenderQuality::kAutoSamples ? r.autoSamples : r.quality.samples;
-    const bool multisampled = r.multisample.Begin(width, height, samples);
-    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    int sceneWidth = Scaled(width, r.quality.sceneScale);
+    int sceneHeight = Scaled(height, r.quality.sceneScale);
+    const bool offscreen = r.sceneTarget.Begin(sceneWidth, sceneHeight, width, height, samples);
+    if (!offscreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        sceneWidth = width;
+        sceneHeight = height;
+    }
+    glViewport(0, 0, sceneWidth, sceneHeight);
     glClearColor(plan.clearColor.r, plan.clearColor.g, plan.clearColor.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (programs) r.DrawScenePasses(*programs, shadows);
-    if (multisampled) r.multisample.Resolve();
+    if (offscreen) r.sceneTarget.Resolve();
 }
 
 void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows) {
