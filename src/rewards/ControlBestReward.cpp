@@ -116,6 +116,8 @@ void ControlBestReward::updateCoin() {
     if (txtCoin) txtCoin->text = std::to_string(PlayerprefSave::Coin() - coinsNotShown_);
 }
 
+void ControlBestReward::OfferWayBack() { Show(btnBack, true); }
+
 void ControlBestReward::CoinPrizeSaved(int amount) { coinsNotShown_ += amount; }
 
 void ControlBestReward::CoinPrizeShown(int amount) {

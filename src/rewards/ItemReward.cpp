@@ -65,7 +65,10 @@ void ItemReward::setOnclickButton(bool enabled) {
 void ItemReward::OnItemClick() {
     if (_isOpen) return;
     ControlBestReward* chest = ControlBestReward::Instance.get();
-    if (!SavePrize(chest)) return;
+    if (!SavePrize(chest)) {
+        if (chest) chest->OfferWayBack();
+        return;
+    }
     Show(effBoxOff, false);
     Show(effBoxOpen, true);
     if (box) box->SetLocalPosition(kOpenedAt);

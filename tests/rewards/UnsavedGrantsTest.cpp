@@ -142,6 +142,19 @@ TEST_P(UnsavedGrants, NothingUnsavedIsGrantedOrReportedAndTheSameTapWorksOnceThe
     EXPECT_NE(Progress(), before);
 }
 
+// The key row holds the back button back until the keys are spent; a full disk spends none.
+TEST_F(UnsavedGrants, AChestBoxThatCannotBeSavedOffersTheWayBackAndTheKeysStay) {
+    Open(4);
+    OpenChest();
+    FailSaves();
+    Tap("ChestBox0");
+    EXPECT_TRUE(Shown(Chest().btnBack));
+    Tap("BtnChestBack");
+    Play(0.5f);
+    EXPECT_EQ(PlayerprefSave::keyReward(), PlayerprefSave::kChestKeys) << "kept for the next chest";
+    EXPECT_FALSE(Shown(Ui().keyChestUI)) << "the next level's main screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, UnsavedGrants,
     ::testing::Values(
