@@ -73,6 +73,13 @@ bool AutoplayDirector::DoTutorialStep(float now) {
     const bool stepShows = Shown(tutorial->tutorialHP) || Shown(tutorial->tutorialBooster) ||
                            Shown(tutorial->tutorialDmg);
     if (!stepShows) return false;
+    if (NotSavedMessageShown()) {
+        // The step cannot be saved and its veil takes every other tap: the game cannot go on.
+        engine::Log::Info("autoplay: the tutorial's step cannot be saved; quitting after {} runs", runs_.size());
+        EnterPhase(Phase::Done, now);
+        engine::Application::Quit();
+        return true;
+    }
     if (PressWhenSettled("BtnTutorialUpgrade", now)) EnterPhase(Phase::WaitingToPress, now);
     return true;  // the veil takes every other tap while a step shows
 }

@@ -35,7 +35,8 @@ bool ChestVisit::Step(ScreenTaps& thumb, float now, float pressDelay) {
         paying = paying || (box && Opening(*box));
     }
     if (paying) return true;
-    if (PlayerprefSave::keyOpenRewards > 0) {
+    // The back button shows early when a box could not be saved: then the bot leaves too.
+    if (PlayerprefSave::keyOpenRewards > 0 && !Shown(chest->btnBack)) {
         for (const engine::Ref<engine::GameObject>& object : chest->itemReward) {
             const ItemReward* box = BoxOf(object);
             if (box && !box->_isOpen && thumb.Tap(object->name())) {

@@ -33,6 +33,11 @@ bool RewardVisits::StepDaily(ScreenTaps& thumb, float now, float pressDelay) {
         return true;
     }
     if (dailyPause_.Waiting(now, pressDelay)) return true;
+    if (NotSavedMessageShown()) {  // the claim could not be saved: the gift waits for another day
+        dailyPending_ = false;
+        thumb.Tap("BtnCloseDaily");
+        return true;
+    }
     const int diamonds = PlayerPrefsController::Diamond();
     const int costume = PlayerprefSave::CurrentCostume();
     if (!thumb.Tap("BtnClaimDaily")) return true;
@@ -85,7 +90,12 @@ bool RewardVisits::StepWheel(ScreenTaps& thumb, float now, float pressDelay) {
                 return true;
             }
             if (!turned_) {
-                if (wheelPause_.Elapsed(now) > pressDelay) wheel_ = Wheel::Open;  // the tap missed: try again
+                if (NotSavedMessageShown()) {
+                    spun_ = true;  // the spin could not be saved: no more tries this round
+                    wheel_ = Wheel::Open;
+                } else if (wheelPause_.Elapsed(now) > pressDelay) {
+                    wheel_ = Wheel::Open;  // the tap missed: try again
+                }
                 return true;
             }
             NoteWheelPrize(*wheel);

@@ -21,6 +21,10 @@ private:
     float since_ = 0.0f;
 };
 
+// "Could not save your progress" is on screen: the last tap's grant was not made, and tapping
+// again will not make it while the disk stays full.
+bool NotSavedMessageShown();
+
 class ScreenVisit {
 public:
     // The notes gathered since the last call.

@@ -6,9 +6,11 @@
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/SettingsStore.h"
 #include "rewards/ChangeCostumePlayer.h"
 #include "rewards/ItemReward.h"
 #include "services/ControlAds.h"
+#include "ui/UIController.h"
 
 #include <string>
 
@@ -114,6 +116,8 @@ void ControlBestReward::updateCoin() {
     if (txtCoin) txtCoin->text = std::to_string(PlayerprefSave::Coin() - coinsNotShown_);
 }
 
+void ControlBestReward::OfferWayBack() { Show(btnBack, true); }
+
 void ControlBestReward::CoinPrizeSaved(int amount) { coinsNotShown_ += amount; }
 
 void ControlBestReward::CoinPrizeShown(int amount) {
@@ -178,9 +182,14 @@ void ControlBestReward::OnCompliteVideo() {
         engine::Log::Info("ControlBestReward: a key video ended after the chest closed; no keys");
         return;
     }
+    {
+        // Saved like the won keys, so a stop before they are spent keeps them for the next chest;
+        // keys that cannot be saved are not given.
+        engine::SettingsBatch batch;
+        PlayerprefSave::SetkeyReward(kKeysPerVisit);
+        if (!UIController::SavedOrToldOnScreen(batch)) return;
+    }
     PlayerprefSave::keyOpenRewards = kKeysPerVisit;
-    // Saved like the won keys, so a stop before they are spent keeps them for the next chest.
-    PlayerprefSave::SetkeyReward(kKeysPerVisit);
     countViewVideo += 1;
     showUIkey(true);  // the row shows again with its keys at their start: all three lit
 }

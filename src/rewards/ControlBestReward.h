@@ -46,6 +46,9 @@ public:
 
     // The balance, less the coin prizes saved at a tap whose box has not shown them yet.
     void updateCoin();
+    // A box that could not be saved (a full disk) stays closed with its key: the back button
+    // shows, so the visit can end; the keys not spent count toward the next chest.
+    void OfferWayBack();
     void CoinPrizeSaved(int amount);
     void CoinPrizeShown(int amount);
     void showUIkey(bool shown);

@@ -134,6 +134,8 @@ void DailogDailyReward::ReceivedGift() {
         } else {
             PlayerPrefsController::SetDiamond(gems);
         }
+        // Not saved: nothing was claimed, and today's gift waits on its tile for another tap.
+        if (!UIController::SavedOrToldOnScreen(batch)) return;
     }
     // The claim button stays for the close animation; a tap on it now does nothing.
     checkClose = true;

@@ -3,9 +3,11 @@
 #include "data/DataGame.h"
 #include "data/PlayerprefSave.h"
 #include "platform/log/Log.h"
+#include "platform/storage/SettingsStore.h"
 #include "rewards/ChangeCostumePlayer.h"
 #include "runners/RunnerAnimatorNames.h"
 #include "services/ControlAds.h"
+#include "ui/UIController.h"
 
 void DialogUnlockNewSkin::Awake() { Instance = this; }
 
@@ -58,7 +60,12 @@ void DialogUnlockNewSkin::OnCompliteAdsSkin() {
         return;
     }
     videoPending_ = false;
-    PlayerprefSave::UnlockCostume(idCharacterShow);
+    {
+        engine::SettingsBatch batch;
+        PlayerprefSave::UnlockCostume(idCharacterShow);
+        // Not saved: the offer stays on screen, to be taken by another video or declined.
+        if (!UIController::SavedOrToldOnScreen(batch)) return;
+    }
     // The runner in the win screen's close-up wears the new costume at once.
     ChangeCostumePlayer::WearNow();
     Close();

@@ -140,6 +140,7 @@ void FortuneWheelController::SpinIt() {
         return;
     }
     SendEventAnalytics::SendEvent_button_click("btn_spin_Click");
+    const bool spinAgainBefore = isSpinAgain;
     {
         // The spin taken, its wait and its prize are one change: no stop keeps one without the
         // others. The claim reads the saved wait inside that change, since another process on
@@ -150,8 +151,6 @@ void FortuneWheelController::SpinIt() {
             ui->LoadSpin();
             return;
         }
-        spinning = true;
-        ui->_isSpin = false;
         RaiseSpinCount();
         currentRng = GenerateRandomPrize();
         TakeFreeSpin();
@@ -159,7 +158,17 @@ void FortuneWheelController::SpinIt() {
         // that one shows only when the wheel stops.
         ui->LoadSpin();
         GrantPrize();
+        if (!UIController::SavedOrToldOnScreen(batch)) {
+            // Nothing of the spin is kept, so none starts: the free spin is still there to take.
+            isSpinAgain = spinAgainBefore;
+            ui->LoadSpin();
+            ui->ClearSpinTimer();
+            ui->ChangePosTxtSpinUI(true);
+            return;
+        }
     }
+    spinning = true;
+    ui->_isSpin = false;
     StartTurning();
 }
 
@@ -206,14 +215,16 @@ void FortuneWheelController::OnFailRewardVideo(const engine::AdError&) {}
 
 void FortuneWheelController::SpinItVIP() {
     {
-        // The spin counted and its prize are one change, saved as the wheel starts to turn.
+        // The spin counted and its prize are one change, saved as the wheel starts to turn; a
+        // spin that cannot be saved does not start.
         engine::SettingsBatch batch;
         RaiseSpinCount();
         getIdCharacterInSpin();
-        spinning = true;
         currentRng = GenerateRandomPrize();
         GrantPrize();
+        if (!UIController::SavedOrToldOnScreen(batch)) return;
     }
+    spinning = true;
     StartTurning();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "rewards/ControlBestReward.h"
+#include "ui/UIController.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -64,7 +65,10 @@ void ItemReward::setOnclickButton(bool enabled) {
 void ItemReward::OnItemClick() {
     if (_isOpen) return;
     ControlBestReward* chest = ControlBestReward::Instance.get();
-    SavePrize(chest);
+    if (!SavePrize(chest)) {
+        if (chest) chest->OfferWayBack();
+        return;
+    }
     Show(effBoxOff, false);
     Show(effBoxOpen, true);
     if (box) box->SetLocalPosition(kOpenedAt);
@@ -73,9 +77,10 @@ void ItemReward::OnItemClick() {
     _isOpen = true;
 }
 
-void ItemReward::SavePrize(ControlBestReward* chest) {
+bool ItemReward::SavePrize(ControlBestReward* chest) {
     const bool grantsCostume = !isRewardCoin && chest;
     if (!isRewardCoin && !chest) engine::Log::Info("ItemReward: no key chest on screen; the costume is not granted");
+    int coinsAdded = 0;
     {
         // The key this box spends and its prize are one change, saved at the tap: a stop before
         // the prize shows must neither lose the prize nor the key.
@@ -87,12 +92,15 @@ void ItemReward::SavePrize(ControlBestReward* chest) {
             const std::int64_t balance = std::int64_t{before} + std::max(0, coin);
             const int after = static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max()));
             PlayerprefSave::SetCoin(after);
-            coinsSaved_ = after - before;
-            if (chest) chest->CoinPrizeSaved(coinsSaved_);
+            coinsAdded = after - before;
         } else if (grantsCostume) {
             PlayerprefSave::UnlockCostume(chest->idCostume);  // also makes it the current costume
         }
+        if (!UIController::SavedOrToldOnScreen(batch)) return false;
     }
+    coinsSaved_ = coinsAdded;
+    if (chest && isRewardCoin) chest->CoinPrizeSaved(coinsSaved_);
+    return true;
 }
 
 engine::Coroutine ItemReward::OpenBox() {

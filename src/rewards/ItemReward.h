@@ -1,6 +1,7 @@
 #pragma once
 // One box of the key chest. Closed, it idles on a delay of its own, so the row never bobs in step.
-// A tap spends a saved key and saves the prize with it; the lid opens at once, the burst comes
+// A tap spends a saved key and saves the prize with it (a tap that cannot be saved leaves the box
+// closed and the key unspent); the lid opens at once, the burst comes
 // 0.5 s later and the prize shows 0.7 s after that. A box opens once per visit.
 #include "platform/scene/GameObject.h"
 #include "platform/schedule/Coroutine.h"
@@ -42,7 +43,8 @@ public:
 private:
     engine::Coroutine IdleAfterDelay();
     engine::Coroutine OpenBox();
-    void SavePrize(ControlBestReward* chest);
+    // Spends the key and saves the prize; false when that cannot be saved (the box stays closed).
+    bool SavePrize(ControlBestReward* chest);
 
     engine::CoroutineHandle idleDelay_;
     int coinsSaved_ = 0;  // what the tap added to the balance, shown when the box opens

@@ -4,10 +4,12 @@
 #include "data/PlayerPrefsController.h"
 #include "data/PlayerprefSave.h"
 #include "platform/log/Log.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "rewards/ControlShop.h"
 #include "services/ControlAds.h"
 #include "services/SendEventAnalytics.h"
+#include "ui/UIController.h"
 
 #include <string>
 
@@ -69,7 +71,9 @@ void ItemShop::CheckChoose() {
 }
 
 void ItemShop::ButtonSelect() {
+    engine::SettingsBatch batch;
     PlayerprefSave::SetCurrentCostume(idItem);
+    if (!UIController::SavedOrToldOnScreen(batch)) return;  // the selection stays as saved
     PostEvent(this, EventID::CheckChooseCostume);
 }
 
@@ -85,7 +89,12 @@ void ItemShop::OncompleteRewardVideo(const engine::AdPlacement&) { UnlockThisCos
 void ItemShop::OnFailRewardVideo(const engine::AdError&) {}
 
 void ItemShop::UnlockThisCostume() {
-    PlayerprefSave::UnlockCostume(idItem);
+    {
+        engine::SettingsBatch batch;
+        PlayerprefSave::UnlockCostume(idItem);
+        // Not saved: the costume stays locked and its tile keeps offering the video.
+        if (!UIController::SavedOrToldOnScreen(batch)) return;
+    }
     SendEventAnalytics::SendEvent_character("character_unlock", "Ads", idItem, PlayerprefSave::CheckUnlockCostume(idItem));
     PostEvent(this, EventID::CheckUnlockCostume);
     PostEvent(this, EventID::CheckChooseCostume);

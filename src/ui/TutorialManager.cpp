@@ -81,6 +81,8 @@ void TutorialManager::TutorialUpgradeClick() {
     // (or before the damage step is offered) grants nothing.
     const engine::Ref<engine::GameObject> overlay = Overlay(step);
     if (!overlay || !overlay->activeInHierarchy()) return;
+    // A step that cannot be saved stays on screen, to be tapped again.
+    if (!SaveStepDone(step)) return;
     UIController* ui = UIController::Instance();
     using Upgrade = UIController::TypeItemUpgrade;
     if (ui) {
@@ -90,7 +92,6 @@ void TutorialManager::TutorialUpgradeClick() {
     }
     // The overlay stops taking taps at once; it hides after the text has slid out.
     if (auto* image = overlay->GetComponent<engine::Image>()) image->SetEnabled(false);
-    SaveStepDone(step);
     if (ui && step != kStepHitPoint) ui->StartCoroutine(ui->ShowRestUI());
     if (ui) ui->UpdateUIMain();
     if (engine::GameObject* shown = At(tutUI, step)) shown->SetActive(false);
@@ -101,7 +102,7 @@ void TutorialManager::TutorialUpgradeClick() {
     if (ui) ui->ShowItemUpgrade();
 }
 
-void TutorialManager::SaveStepDone(int step) {
+bool TutorialManager::SaveStepDone(int step) {
     // The raised upgrade, its charge and the step reached are one change: a stop between them
     // would keep a free upgrade, or offer the step (and its upgrade) again.
     engine::SettingsBatch batch;
@@ -118,6 +119,7 @@ void TutorialManager::SaveStepDone(int step) {
     }
     PlayerPrefsController::SetDiamond(-kStepCost);
     engine::PlayerPrefs::SetInt(SaveKeys::TutorialStep, step + 1);
+    return UIController::SavedOrToldOnScreen(batch);
 }
 
 engine::Coroutine TutorialManager::hideTutAfterDelay(int step) {

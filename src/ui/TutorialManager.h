@@ -37,8 +37,9 @@ protected:
 private:
     engine::Coroutine hideTutAfterDelay(int step);
     engine::Ref<engine::GameObject> Overlay(int step) const;
-    // Saves `step` as done: its upgrade raised, its gems paid and the next step, as one commit.
-    static void SaveStepDone(int step);
+    // Saves `step` as done: its upgrade raised, its gems paid and the next step, as one commit;
+    // false when that cannot be saved, and then the step is not done.
+    static bool SaveStepDone(int step);
     // The current level number: saved completed levels + 1.
     static int CurrentLevel();
 };

@@ -176,6 +176,8 @@ public:
     // Commits the batch of a grant; when it is not saved (a full disk), says so in a short message.
     // The caller grants, shows and reports the change only on true.
     bool SavedOrTold(engine::SettingsBatch& batch);
+    // The same for the screens around it: the message shows on the scene's controller, if any.
+    static bool SavedOrToldOnScreen(engine::SettingsBatch& batch);
     static constexpr const char* kNotSavedMessage = "Could not save your progress";
 
     // End-of-level screens and rewarded videos (UIControllerEndScreens.cpp).

@@ -116,6 +116,11 @@ bool UIController::SavedOrTold(engine::SettingsBatch& batch) {
     return false;
 }
 
+bool UIController::SavedOrToldOnScreen(engine::SettingsBatch& batch) {
+    if (UIController* ui = Instance()) return ui->SavedOrTold(batch);
+    return batch.Commit();  // the store logs a failed save; there is no screen to say it on
+}
+
 void UIController::ShowMessager(const std::string& text) {
     if (!objMessager) {
         engine::Log::Info("UIController: no message template; \"{}\" is not shown", text);
