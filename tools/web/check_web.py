@@ -17,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Cdp, page_websocket  # noqa: E402
+import check_life  # noqa: E402
 
 DATA_DIR = "/vaulter"  # the page's data directory (src/app/web/index.html)
 WIDTH, HEIGHT = 540, 960
@@ -48,10 +49,10 @@ def serve(site):
     return server
 
 
-def start_browser(profile):
+def start_browser(profile, *extra_flags):
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
-             "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}"]
+             "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}", *extra_flags]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
     browser = subprocess.Popen(["chromium", *flags, "about:blank"], stdout=subprocess.DEVNULL,
@@ -229,6 +230,8 @@ def main():
                and events_after[:len(events_before)] == events_before,
                "progress survives a reload right after a win",
                f"{kept}; {len(after)} keys; {len(events_before)} events before, {len(events_after)} after")
+
+        check_life.check(sys.modules[__name__], origin, out)
     finally:
         browser.terminate()
         browser.wait(10)
