@@ -148,16 +148,18 @@ def check_context_loss(web, page, out):
     level_in_play(page)
     clock = page.evaluate(CLOCK)
     page.evaluate("(window.loseContext = Module.ctx.getExtension('WEBGL_lose_context')).loseContext(), true")
+    time.sleep(0.5)
+    during = [page.evaluate(CLOCK)]
     time.sleep(1)
-    during = page.evaluate(CLOCK)
+    during.append(page.evaluate(CLOCK))
     page.evaluate("window.loseContext.restoreContext(), true")
     time.sleep(2)
     after = page.evaluate(CLOCK)
     colours = web.screenshot(page, os.path.join(out, "web-restored.png"))
     ended = page.evaluate("vaulter.exitCode")
     web.report(not page.evaluate("Module.ctx.isContextLost()") and ended is None and colours > 50
-               and after is not None and 0 <= after < clock,
-               "a WebGL context lost and restored mid-level: the level goes on and is drawn",
+               and during[0] == during[1] and after is not None and 0 <= after < during[1],
+               "a WebGL context lost and restored mid-level: held while lost, then the level goes on and is drawn",
                f"clock {clock} -> {during} (lost) -> {after}; {colours} colours after")
 
 
@@ -174,13 +176,15 @@ def check_one_tab_owns_the_save(web, first, origin, out, scratch):
     first.call("Target.closeTarget", targetId=target)
 
     # A tab that cannot hear the others (a browser without BroadcastChannel) holds the progress of
-    # its start; another tab takes the save over and plays a level.
+    # its start; another tab takes the save over and plays until it wins, then goes to the
+    # background (paused, so it writes nothing more).
     deaf = first.call("Page.addScriptToEvaluateOnNewDocument", source="delete window.BroadcastChannel")["identifier"]
     web.load(first, origin, "seed=3", clear_storage=True)
     first.call("Page.removeScriptToEvaluateOnNewDocument", identifier=deaf)
     time.sleep(5)
-    target, second = new_window(first, f"{origin}/index.html?seed=3&autoplay=1&levels=1")
-    ran = second.wait_for("vaulter.exitCode !== null && vaulter.log.filter(l => l.startsWith('run='))", 300)
+    target, second = new_window(first, f"{origin}/index.html?seed=3&autoplay=1")
+    won = second.wait_for("vaulter.log.find(l => l.startsWith('run=') && l.includes('result=win'))", 300)
+    show(second, False)
     time.sleep(2)
     saved = saved_progress_in_indexeddb(second, os.path.join(scratch, "saved"))
 
@@ -191,9 +195,9 @@ def check_one_tab_owns_the_save(web, first, origin, out, scratch):
     web.screenshot(first, os.path.join(out, "web-stale-tab.png"))
     after = saved_progress_in_indexeddb(second, os.path.join(scratch, "after"))
     kept = ", ".join(f"{key} {saved.get(key)} -> {after.get(key)}" for key in ("Level", "Diamond", "LevelHitPoint"))
-    web.report(bool(ran) and saved and after == saved and OTHER_TAB in stale_notice,
-               "a stale tab that buys an upgrade after the other played changes nothing saved",
-               f"{' | '.join(ran or [])}; {kept}; stale tab: {stale_notice!r}")
+    web.report(bool(won) and saved and after == saved and OTHER_TAB in stale_notice,
+               "a stale tab that buys an upgrade after the other won changes nothing saved",
+               f"{won}; {kept}; stale tab: {stale_notice!r}")
     first.call("Target.closeTarget", targetId=target)
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays build-web/ in headless Chromium and checks it: the main screen shows, a tap starts a
 level, an autoplay of two levels completes with the native build's analytics events, and the
-progress and events survive a reload right after a win. Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
+progress and events survive a reload right after a win; then the game's life on a phone
+(check_life.py). Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
 import base64
 import functools
 import http.server
