@@ -16,4 +16,5 @@ emcmake cmake -S . -B "$out/.game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVAULTER_WEB_DEPS="$PWD/$out/.deps/prefix" >/dev/null
 cmake --build "$out/.game" -j4
 cp "$out/.game/vaulter.js" "$out/.game/vaulter.wasm" "$out/.game/vaulter.data" src/app/web/index.html "$out/"
+cp src/app/web/lifecycle.js src/app/web/tab-owner.js "$out/"
 echo "build-web: $out/ is ready (wasm $(gzip -9c "$out/vaulter.wasm" | wc -c) bytes gzipped)"

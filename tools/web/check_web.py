@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays build-web/ in headless Chromium and checks it: the main screen shows, a tap starts a
 level, an autoplay of two levels completes with the native build's analytics events, and the
-progress and events survive a reload right after a win. Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
+progress and events survive a reload right after a win; then the game's life on a phone
+(check_life.py). Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
 import base64
 import functools
 import http.server
@@ -18,6 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Cdp, page_websocket  # noqa: E402
 import check_draw  # noqa: E402
+import check_life  # noqa: E402
 
 DATA_DIR = "/vaulter"  # the page's data directory (src/app/web/index.html)
 WIDTH, HEIGHT = 540, 960
@@ -49,11 +51,11 @@ def serve(site):
     return server
 
 
-def start_browser(profile):
+def start_browser(profile, *extra_flags):
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
              "--autoplay-policy=document-user-activation-required",
-             "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}"]
+             "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}", *extra_flags]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
     browser = subprocess.Popen(["chromium", *flags, "about:blank"], stdout=subprocess.DEVNULL,
@@ -233,6 +235,7 @@ def main():
                f"{kept}; {len(after)} keys; {len(events_before)} events before, {len(events_after)} after")
 
         check_draw.check(page, origin, out, report)
+        check_life.check(sys.modules[__name__], origin, out)
     finally:
         browser.terminate()
         browser.wait(10)

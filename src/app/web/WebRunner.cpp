@@ -1,100 +1,68 @@
 // The browser's front end: the page owns the loop, so each requestAnimationFrame callback runs
 // exactly one frame, and the run ends by cancelling the loop and telling the page
 // (Module.onGameExit) instead of returning from main. The page's CSS sizes the canvas; SDL
-// keeps its pixels at that size times the device pixel ratio.
-#include "app/WindowParts.h"
+// keeps its pixels at that size times the device pixel ratio. The page reaches the loop through
+// the exported functions below (src/app/web/lifecycle.js).
 #include "app/WindowRunner.h"
-#include "app/web/WebDrawing.h"
-#include "platform/ads/AdSdk.h"
-#include "platform/device/Device.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/World.h"
-#include "platform/window/Screen.h"
-#include "platform/window/Window.h"
-#include "scenes/art/GameSounds.h"
+#include "app/web/WebLoop.h"
+#include "flow/GameManager.h"
+#include "ui/UIController.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
-struct WebLoop {
-    engine::World* world = nullptr;
-    AppOptions options;
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<SceneDrawing> drawing;
-    std::unique_ptr<WebDrawing> drawingCost;
-    double lastSeconds = 0.0;
-    int frames = 0;
-};
+constexpr const char* kCanvas = "#canvas";
 
-void EndRun(int exitCode) {
-    emscripten_cancel_main_loop();
-    EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, exitCode);
+// Lives for the rest of the page: main's frame is never returned to.
+WebLoop loop;
+
+// The page names what is missing instead of leaving a blank screen.
+void ReportNoGraphics(const std::string& error) {
+    std::fprintf(stderr, "vaulter: %s\n", error.c_str());
+    EM_ASM({ if (Module.onGameNoGraphics) Module.onGameNoGraphics(UTF8ToString($0)); }, error.c_str());
 }
 
-// The --screenshot, written into the page's file system and handed to the page to save.
-int OfferScreenshot(const WebLoop& loop) {
-    const int exitCode = TakeScreenshot(*loop.renderer, loop.options.screenshotPath);
-    if (exitCode == 0) {
-        EM_ASM({ if (Module.onGameScreenshot) Module.onGameScreenshot(UTF8ToString($0)); },
-               loop.options.screenshotPath.c_str());
-    }
-    return exitCode;
+EM_BOOL OnContextLost(int, const void*, void*) {
+    loop.LoseGraphics();
+    return EM_TRUE;  // the default would refuse to restore the context
 }
 
-void RunFrame(void* state) {
-    auto& loop = *static_cast<WebLoop*>(state);
-    if (!loop.window->PumpEvents(*loop.world)) return EndRun(0);
-    const engine::WindowSize pixels = loop.window->pixelSize();
-    engine::Screen::width = pixels.width;
-    engine::Screen::height = pixels.height;
-
-    const double now = emscripten_get_now() / 1000.0;
-    const auto delta = static_cast<float>(now - loop.lastSeconds);
-    loop.lastSeconds = now;
-    // The page has shown the first frame: the sounds are made now (here, without threads, at once).
-    if (loop.frames == 1) engine::PrepareGameClips();
-    engine::AdSdk::Instance().Update(delta);
-    loop.world->Frame(delta);
-    ++loop.frames;
-    const double frameSeconds = emscripten_get_now() / 1000.0 - now;
-    loop.drawingCost->Frame(delta, frameSeconds - loop.drawing->lastDrawSeconds(), loop.drawing->lastDrawSeconds());
-
-    if (!loop.options.screenshotPath.empty() && loop.world->unscaledTimeSeconds() >= loop.options.screenshotAt) {
-        return EndRun(OfferScreenshot(loop));
-    }
-    // The browser presents the canvas when the callback returns.
-    if (engine::Application::QuitRequested()) return EndRun(0);
-    if (loop.options.frames > 0 && loop.frames >= loop.options.frames) return EndRun(0);
+EM_BOOL OnContextRestored(int, const void*, void*) {
+    std::string error;
+    if (!loop.RestoreGraphics(&error)) ReportNoGraphics(error);
+    return EM_TRUE;
 }
 
 }  // namespace
 
+extern "C" {
+
+// Called by the page when it is hidden (1) and shown again or tapped on (0).
+EMSCRIPTEN_KEEPALIVE void vaulter_set_paused(int paused) { loop.SetPaused(paused != 0); }
+
+// The seconds left of the level in play, or -1 outside one (menus, end screens).
+EMSCRIPTEN_KEEPALIVE float vaulter_level_clock() {
+    const GameManager* manager = GameManager::Instance();
+    const UIController* ui = UIController::Instance();
+    if (!manager || !ui || manager->gameState != GameState::GameStart) return -1.0f;
+    return ui->timePlay;
+}
+
+}  // extern "C"
+
 int RunWindowed(engine::World& world, const AppOptions& options) {
-    // Lives for the rest of the page: main's frame is never returned to.
-    static WebLoop loop;
-    loop.world = &world;
-    loop.options = options;
     std::string error;
-    WebDrawing::CapPixelRatio(options.pixelRatio);
-    loop.window = engine::Window::Open({options.size}, &error);
-    if (!loop.window) {
-        std::fprintf(stderr, "vaulter: %s\n", error.c_str());
+    if (!loop.Open(world, options, &error)) {
+        ReportNoGraphics(error);
         return kExitNoWindow;
     }
-    loop.renderer = engine::Renderer::Create(&error);
-    if (!loop.renderer) {
-        std::fprintf(stderr, "vaulter: %s\n", error.c_str());
-        return kExitNoWindow;
-    }
-    loop.drawing = std::make_unique<SceneDrawing>(world, *loop.renderer);
-    loop.drawingCost = std::make_unique<WebDrawing>(*loop.renderer, loop.window->pixelSize());
-    loop.lastSeconds = emscripten_get_now() / 1000.0;
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, OnContextRestored);
     // Simulating an infinite loop leaves main without returning, so its world and services live on.
-    emscripten_set_main_loop_arg(RunFrame, &loop, 0, 1);
+    emscripten_set_main_loop_arg([](void*) { loop.RunFrame(); }, nullptr, 0, 1);
     return 0;  // not reached
 }

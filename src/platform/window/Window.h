@@ -26,6 +26,9 @@ public:
 
     // Hands this frame's events to `world`; false once the window is asked to close.
     bool PumpEvents(World& world);
+    // Pauses or resumes the app as the system's own pause events do, for a front end that learns
+    // of it elsewhere (a browser page hidden and shown again); repeats are ignored.
+    void SetPaused(World& world, bool paused);
     void Present();
     // The drawable size in pixels.
     WindowSize pixelSize() const;

@@ -141,6 +141,14 @@ TEST_F(RenderWindowEvents, FocusAndBackgroundPauseAndResumeOncePerChange) {
     EXPECT_TRUE(events.quitRequested());
 }
 
+TEST_F(RenderWindowEvents, APauseFromOutsideAndTheSystemsOwnShareOneState) {
+    events.SetPaused(world, true);  // a browser page hidden
+    Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    events.SetPaused(world, false);  // shown again
+    Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
+}
+
 TEST(RenderWindowSize, ParsesWidthByHeightAndRejectsTheRest) {
     EXPECT_EQ(ParseWindowSize("540x960"), (WindowSize{540, 960}));
     EXPECT_EQ(ParseWindowSize("1080x1920"), (WindowSize{1080, 1920}));

@@ -3,42 +3,61 @@
 // IndexedDB writes are asynchronous, and one started while the page goes away may never finish,
 // so when the page is hidden or left the files not yet written back are also kept, synchronously,
 // in localStorage; the next start puts them back over what IndexedDB holds.
+// The page may let one tab own the save (Module.vaulterSaveOwner, src/app/web/tab-owner.js):
+// the save is then read once this tab owns it, and written only while it still does.
 Module['vaulterDataDir'] = Module['vaulterDataDir'] || '/vaulter';
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var dir = Module['vaulterDataDir'];
   FS.mkdir(dir);
   FS.mount(IDBFS, {}, dir);
   addRunDependency('vaulter-storage');
-  FS.syncfs(true, function (failure) {
-    if (failure) err('storage: cannot read the saved data from IndexedDB (' + failure + '); starting afresh');
-    var restored = restoreKept(dir);
-    removeRunDependency('vaulter-storage');
-    keepWritingBack(dir, restored);
+  saveOwner().whenOwner(function () {
+    FS.syncfs(true, function (failure) {
+      if (failure) err('storage: cannot read the saved data from IndexedDB (' + failure + '); starting afresh');
+      var restored = restoreKept(dir);
+      removeRunDependency('vaulter-storage');
+      keepWritingBack(dir, restored);
+    });
   });
 });
 
 var kKeptKey = 'vaulter-unsynced-files';
+
+function saveOwner() {
+  return Module['vaulterSaveOwner'] || { whenOwner: function (start) { start(); }, owns: function () { return true; } };
+}
 
 function keepWritingBack(dir, restored) {
   var writing = false;
   var writeAgain = false;
   var written = restored ? {} : fileStamps(dir);  // what IndexedDB holds, as far as known
   var seen = fileStamps(dir);
+  // The copy kept in localStorage goes once a write started after it has reached IndexedDB:
+  // left there, the next start would put that older copy back over newer progress.
+  var keeps = 0;
+  var keptCopy = false;
 
   function writeBack() {
+    if (!saveOwner().owns()) return;
     if (writing) { writeAgain = true; return; }
     writing = true;
     var stamps = fileStamps(dir);
+    var keepsBefore = keeps;
     FS.syncfs(false, function (failure) {
       writing = false;
-      if (failure) err('storage: writing to IndexedDB failed (' + failure + '); trying again on the next change');
-      else written = stamps;
+      if (failure) {
+        err('storage: writing to IndexedDB failed (' + failure + '); trying again on the next change');
+      } else {
+        written = stamps;
+        if (keptCopy && keeps === keepsBefore) keptCopy = !dropKept();
+      }
       if (writeAgain) { writeAgain = false; writeBack(); }
     });
   }
 
   function leaving() {
-    keepUnwritten(dir, written);
+    if (!saveOwner().owns()) return;
+    if (keepUnwritten(dir, written)) { ++keeps; keptCopy = true; }
     writeBack();
   }
 
@@ -74,6 +93,7 @@ function sameStamps(a, b) {
   return keys.length === Object.keys(b).length && keys.every(function (k) { return a[k] === b[k]; });
 }
 
+// Keeps the files IndexedDB may not have yet; true when a copy was kept.
 function keepUnwritten(dir, written) {
   var now = fileStamps(dir);
   var kept = {};
@@ -86,11 +106,19 @@ function keepUnwritten(dir, written) {
     kept[path] = text;
     any = true;
   });
+  if (!any) return false;
   try {
-    if (any) localStorage.setItem(kKeptKey, JSON.stringify(kept));
+    localStorage.setItem(kKeptKey, JSON.stringify(kept));
+    return true;
   } catch (e) {
     err('storage: cannot keep the last changes in localStorage (' + e + '); IndexedDB may miss them');
+    return false;
   }
+}
+
+// True once the kept copy is gone.
+function dropKept() {
+  try { localStorage.removeItem(kKeptKey); return true; } catch (e) { return false; }
 }
 
 // Returns true when files were put back (IndexedDB then needs them too).
@@ -110,6 +138,6 @@ function restoreKept(dir) {
   } catch (e) {
     err('storage: the changes kept in localStorage are unreadable (' + e + '); using IndexedDB alone');
   }
-  localStorage.removeItem(kKeptKey);
+  dropKept();
   return true;
 }

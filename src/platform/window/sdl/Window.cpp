@@ -88,6 +88,8 @@ bool Window::PumpEvents(World& world) {
     return !native_->events.quitRequested();
 }
 
+void Window::SetPaused(World& world, bool paused) { native_->events.SetPaused(world, paused); }
+
 void Window::Present() { SDL_GL_SwapWindow(native_->window); }
 
 WindowSize Window::pixelSize() const {

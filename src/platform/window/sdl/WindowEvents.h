@@ -21,9 +21,9 @@ class WindowEvents {
 public:
     void Handle(const SDL_Event& event, World& world, const SurfaceSize& surface);
     bool quitRequested() const { return quit_; }
+    void SetPaused(World& world, bool paused);
 
 private:
-    void SetPaused(World& world, bool paused);
 
     bool quit_ = false;
     bool paused_ = false;

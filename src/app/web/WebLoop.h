@@ -1,0 +1,40 @@
+#pragma once
+// The browser's frame loop and what the page tells it between frames: the page hidden and shown
+// again, the WebGL context lost and restored. One lives for the rest of the page.
+#include "app/CommandLine.h"
+#include "app/WindowParts.h"
+#include "app/web/WebDrawing.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
+
+#include <memory>
+#include <string>
+
+class WebLoop {
+public:
+    // Opens the canvas's window and its drawing; false with *error set without WebGL 2.
+    bool Open(engine::World& world, const AppOptions& options, std::string* error);
+    void RunFrame();
+
+    // The app paused: frames stop, so the level's clock holds; resumed, it goes on from there.
+    void SetPaused(bool paused);
+    // Every GL object dies with the context; a restored context gets new ones, made from the
+    // world's own meshes and textures. The world holds still in between: nobody could see it.
+    void LoseGraphics();
+    bool RestoreGraphics(std::string* error);
+
+private:
+    bool StartDrawing(std::string* error);
+    void RestartClock();
+    void EndRun(int exitCode);
+
+    engine::World* world_ = nullptr;
+    AppOptions options_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<SceneDrawing> drawing_;
+    std::unique_ptr<WebDrawing> drawingCost_;  // made with the renderer: a restored context measures its step afresh
+    double lastSeconds_ = 0.0;
+    int frames_ = 0;
+    bool paused_ = false;
+};
