@@ -1,8 +1,10 @@
 #include "app/WindowRunner.h"
 
+#include "app/DrawSteps.h"
 #include "app/WindowParts.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
+#include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
@@ -11,11 +13,26 @@
 #include "scenes/art/GameSounds.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 // Without vsync, frames are held to this rate so an idle menu does not spin a core.
 constexpr double kShortestFrameSeconds = 1.0 / 120.0;
+
+// A screenshot shows the renderer's full picture whatever the machine: its frames are compared.
+std::optional<DrawSteps> ChooseDrawSteps(engine::Renderer& renderer, const AppOptions& options) {
+    const char* gpu = renderer.softwareRasteriser() ? " (a software rasteriser)" : "";
+    if (!options.screenshotPath.empty()) {
+        engine::Log::Info("draw: GPU \"{}\"{}; full quality for the screenshot", renderer.deviceName(), gpu);
+        return std::nullopt;
+    }
+    engine::Log::Info("draw: GPU \"{}\"{}; frame budget {:.0f} ms", renderer.deviceName(), gpu,
+                      1000.0 * engine::DrawBudget::kNativeBudgetSeconds);
+    std::optional<DrawSteps> steps(std::in_place, renderer, engine::DrawBudget::kNativeBudgetSeconds);
+    steps->Start();
+    return steps;
+}
 
 }  // namespace
 
@@ -32,6 +49,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         return kExitNoWindow;
     }
     SceneDrawing drawing(world, *renderer);
+    std::optional<DrawSteps> steps = ChooseDrawSteps(*renderer, options);
 
     double last = engine::MonotonicSeconds();
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
@@ -48,6 +66,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         last = now;
         engine::AdSdk::Instance().Update(delta);
         world.Frame(delta);
+        if (steps) steps->Frame(delta);
 
         if (!options.screenshotPath.empty() && world.unscaledTimeSeconds() >= options.screenshotAt) {
             return TakeScreenshot(*renderer, options.screenshotPath);

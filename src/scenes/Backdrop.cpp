@@ -71,6 +71,7 @@ GameObject* Part(std::string name, engine::Transform* parent, const engine::Mesh
     renderer->mesh = mesh;
     renderer->material = material;
     renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+    renderer->backdrop = true;
     return object;
 }
 

@@ -25,7 +25,7 @@ double Milliseconds(double seconds, int frames) { return frames > 0 ? 1000.0 * s
 void WebDrawing::CapPixelRatio(float most) { EM_ASM({ Module.vaulterMaxPixelRatio = $0; }, most); }
 
 WebDrawing::WebDrawing(engine::Renderer& renderer, engine::WindowSize canvas)
-    : renderer_(renderer), budget_(engine::DrawBudget::FirstStep(renderer.softwareRasteriser())) {
+    : steps_(renderer, engine::DrawBudget::kBudgetSeconds) {
     const double device = vaulter_device_pixel_ratio();
     const double most = vaulter_max_pixel_ratio();
     engine::Log::Info("draw: pixel ratio {:g} (the device's {:g}, at most --pixel-ratio {:g}), canvas {}x{}; "
@@ -34,13 +34,7 @@ WebDrawing::WebDrawing(engine::Renderer& renderer, engine::WindowSize canvas)
                       renderer.deviceName(),
                       renderer.softwareRasteriser() ? " (a software rasteriser)" : "",
                       1000.0 * engine::DrawBudget::kBudgetSeconds);
-    renderer_.SetQuality(budget_.Quality({}));
-    LogStep("first");
-}
-
-void WebDrawing::LogStep(const std::string& why) {
-    engine::Log::Info("draw: step {} of {} ({}), {}", budget_.step() + 1, engine::DrawBudget::Steps().size(),
-                      engine::DrawBudget::Describe(budget_.current()), why);
+    steps_.Start();
 }
 
 void WebDrawing::Frame(double frameSeconds, double gameSeconds, double drawSeconds) {
@@ -48,15 +42,13 @@ void WebDrawing::Frame(double frameSeconds, double gameSeconds, double drawSecon
     split_.frame += frameSeconds;
     split_.game += gameSeconds;
     split_.draw += drawSeconds;
-    if (renderer_.stats().scene && budget_.Record(static_cast<float>(frameSeconds))) {
-        renderer_.SetQuality(budget_.Quality({}));
-        LogStep(fmt::format("after frames of {:.0f} ms", 1000.0 * budget_.lastSpanSeconds()));
+    if (steps_.Frame(frameSeconds)) {
         split_ = {};
         return;
     }
     if (split_.frame < kSplitLogSeconds) return;
     const double rest = split_.frame - split_.game - split_.draw;
-    LogStep(fmt::format("{:.1f} frames a second, {:.0f} ms a frame: game {:.1f} ms, drawing calls {:.1f} ms, "
+    steps_.LogStep(fmt::format("{:.1f} frames a second, {:.0f} ms a frame: game {:.1f} ms, drawing calls {:.1f} ms, "
                         "the rest (the GPU's work, the page) {:.1f} ms",
                         split_.frames / split_.frame, Milliseconds(split_.frame, split_.frames),
                         Milliseconds(split_.game, split_.frames), Milliseconds(split_.draw, split_.frames),

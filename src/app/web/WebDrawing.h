@@ -3,7 +3,7 @@
 // device's pixel ratio capped by --pixel-ratio, the scene's resolution, multisampling and shadows
 // from the measured frame time (DrawBudget). Logs the choice, each step and, now and then, the
 // frame time split into game code, drawing calls and the rest (the GPU's work and the page's).
-#include "platform/render/DrawBudget.h"
+#include "app/DrawSteps.h"
 #include "platform/window/WindowSize.h"
 
 #include <string>
@@ -30,9 +30,6 @@ private:
         double game = 0;
         double draw = 0;
     };
-    void LogStep(const std::string& why);
-
-    engine::Renderer& renderer_;
-    engine::DrawBudget budget_;
+    DrawSteps steps_;
     Split split_;
 };

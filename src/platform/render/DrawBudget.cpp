@@ -28,7 +28,8 @@ std::string DrawBudget::Describe(const DrawStep& step) {
                        step.shadows ? "shadows" : "no shadows");
 }
 
-DrawBudget::DrawBudget(int firstStep) : step_(firstStep), ceiling_(0) {}
+DrawBudget::DrawBudget(int firstStep, float budgetSeconds)
+    : budgetSeconds_(budgetSeconds), step_(firstStep), ceiling_(0) {}
 
 void DrawBudget::StartSpan() {
     spanSeconds_ = 0;
@@ -44,13 +45,13 @@ bool DrawBudget::Record(float seconds) {
     lastSpanSeconds_ = spanSeconds_ / static_cast<float>(spanFrames_);
     StartSpan();
 
-    if (lastSpanSeconds_ > kBudgetSeconds) {
+    if (lastSpanSeconds_ > budgetSeconds_) {
         fastSeconds_ = 0;
         if (step_ + 1 >= static_cast<int>(kSteps.size())) return false;
         ceiling_ = ++step_;
         return true;
     }
-    if (lastSpanSeconds_ >= kBudgetSeconds * kRiseShare) {
+    if (lastSpanSeconds_ >= budgetSeconds_ * kRiseShare) {
         fastSeconds_ = 0;
         return false;
     }

@@ -17,8 +17,12 @@ struct DrawStep {
 
 class DrawBudget {
 public:
-    // Slower than 25 frames a second is over budget.
+    // In a browser slower than 25 frames a second is over budget (its page and compositing take
+    // their share of each frame).
     static constexpr float kBudgetSeconds = 1.0f / 25.0f;
+    // On the desktop, slower than 50: a 60 Hz display then drops frames, while a device that holds
+    // its vsync (16.7 ms) stays at its step.
+    static constexpr float kNativeBudgetSeconds = 1.0f / 50.0f;
     // Frames are judged in spans of at least this long and this many frames.
     static constexpr float kSpanSeconds = 1.0f;
     static constexpr int kSpanFrames = 4;
@@ -33,7 +37,7 @@ public:
     static int FirstStep(bool softwareRasteriser);
     static std::string Describe(const DrawStep& step);
 
-    explicit DrawBudget(int firstStep);
+    explicit DrawBudget(int firstStep, float budgetSeconds = kBudgetSeconds);
 
     // One frame that drew the scene, `seconds` after the frame before; true when the step changed.
     bool Record(float seconds);
@@ -41,12 +45,14 @@ public:
     const DrawStep& current() const { return Steps()[static_cast<size_t>(step_)]; }
     // The frame time of the last span judged, in seconds (0 before the first).
     float lastSpanSeconds() const { return lastSpanSeconds_; }
+    float budgetSeconds() const { return budgetSeconds_; }
     // The current step applied to the renderer's other settings.
     RenderQuality Quality(RenderQuality quality) const;
 
 private:
     void StartSpan();
 
+    float budgetSeconds_;
     int step_;
     int ceiling_;  // the best step still allowed: each better one was once too slow
     float spanSeconds_ = 0;

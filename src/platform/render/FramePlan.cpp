@@ -15,13 +15,15 @@ void FramePlan::Clear() {
     instances.clear();
     bones.clear();
     opaque.clear();
+    backdrop.clear();
     transparent.clear();
     effects.Clear();
 }
 
 int FramePlan::DrawCallCount() const {
     const auto casters = light.shadows ? std::count_if(opaque.begin(), opaque.end(), [](const DrawBatch& b) { return b.castsShadow; }) : 0;
-    return static_cast<int>(casters + (sky ? 1 : 0) + opaque.size() + transparent.size() + effects.runs().size());
+    return static_cast<int>(casters + opaque.size() + backdrop.size() + (sky ? 1 : 0) + transparent.size() +
+                            effects.runs().size());
 }
 
 }  // namespace engine

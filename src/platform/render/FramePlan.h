@@ -48,11 +48,12 @@ struct FramePlan {
     std::vector<Matrix4x4> instances;
     std::vector<Matrix4x4> bones;
     std::vector<DrawBatch> opaque;       // grouped by mesh, material and shadow casting
+    std::vector<DrawBatch> backdrop;     // opaque far scenery, grouped alike
     std::vector<DrawBatch> transparent;  // back to front
     SpriteBatch effects;                 // line strips and particles, world space
 
     void Clear();
-    // Draw calls the plan takes: shadow casters (when shadows are on), the sky, opaque,
+    // Draw calls the plan takes: shadow casters (when shadows are on), opaque, backdrop, the sky,
     // transparent, effects.
     int DrawCallCount() const;
 };

@@ -23,6 +23,9 @@ const MaterialPtr& DefaultMaterial() {
     return white;
 }
 
+// The shadow pass draws the opaque batches only: the backdrop casts no shadow.
+std::vector<DrawBatch>& BatchesOf(bool backdrop, FramePlan& plan) { return backdrop ? plan.backdrop : plan.opaque; }
+
 bool HasGeometry(const MeshPtr& mesh) { return mesh && !mesh->positions.empty() && !mesh->indices.empty(); }
 
 struct Box {
@@ -51,7 +54,7 @@ Box MeshBounds(const Mesh& mesh) {
 size_t FramePlanner::GroupKeyHash::operator()(const GroupKey& k) const {
     const size_t a = std::hash<const void*>{}(k.mesh);
     const size_t b = std::hash<const void*>{}(k.material);
-    return a ^ (b * 0x9e3779b97f4a7c15ull) ^ static_cast<size_t>(k.castsShadow);
+    return a ^ (b * 0x9e3779b97f4a7c15ull) ^ static_cast<size_t>(k.kind.bits());
 }
 
 void FramePlanner::Build(World& world, FramePlan& plan) {
@@ -104,7 +107,7 @@ void FramePlanner::Collect(World& world, FramePlan& plan) {
     RenderScene& scene = world.System<RenderScene>();
     for (const auto& r : scene.Live<MeshRenderer>()) {
         if (!HasGeometry(r->mesh)) continue;
-        AddRenderer(r->mesh, r->material, r->shadowCastingMode == ShadowCastingMode::On,
+        AddRenderer(r->mesh, r->material, {r->shadowCastingMode == ShadowCastingMode::On, r->backdrop},
                     LocalToWorldMatrix(*r->transform()), 0, 0);
     }
     for (const auto& r : scene.Live<SkinnedMeshRenderer>()) {
@@ -112,13 +115,13 @@ void FramePlanner::Collect(World& world, FramePlan& plan) {
         const Matrix4x4 model = LocalToWorldMatrix(*r->transform());
         const bool skinned = !r->bones.empty() && r->sharedMesh->boneIndices.size() == r->sharedMesh->positions.size();
         const int firstBone = skinned ? AppendPalette(*r, model, plan) : 0;
-        AddRenderer(r->sharedMesh, r->material, r->shadowCastingMode == ShadowCastingMode::On, model, firstBone,
-                    skinned ? kMaxBones : 0);
+        AddRenderer(r->sharedMesh, r->material, {r->shadowCastingMode == ShadowCastingMode::On, false}, model,
+                    firstBone, skinned ? kMaxBones : 0);
     }
 }
 
-void FramePlanner::AddRenderer(const MeshPtr& mesh, const MaterialPtr& material, bool castsShadow,
-                               const Matrix4x4& model, int firstBone, int boneCount) {
+void FramePlanner::AddRenderer(const MeshPtr& mesh, const MaterialPtr& material, Kind kind, const Matrix4x4& model,
+                               int firstBone, int boneCount) {
     const MaterialPtr& m = material ? material : DefaultMaterial();
     if (m->blend == BlendMode::Transparent) {
         // Transparent renderers cast no shadow: a see-through wall should not darken the floor.
@@ -127,12 +130,12 @@ void FramePlanner::AddRenderer(const MeshPtr& mesh, const MaterialPtr& material,
         return;
     }
     if (boneCount > 0) {
-        skinnedOpaque_.push_back({{mesh, m, 0, 1, firstBone, boneCount, castsShadow}, model, 0});
+        skinnedOpaque_.push_back({{mesh, m, 0, 1, firstBone, boneCount, kind.castsShadow}, model, 0});
         return;
     }
-    const GroupKey key{mesh.get(), m.get(), castsShadow};
+    const GroupKey key{mesh.get(), m.get(), kind};
     auto [it, added] = groupIndex_.try_emplace(key, static_cast<int>(groups_.size()));
-    if (added) groups_.push_back({mesh, m, castsShadow, model});
+    if (added) groups_.push_back({mesh, m, kind, model});
     ++groups_[static_cast<size_t>(it->second)].count;
     grouped_.emplace_back(it->second, model);
 }
@@ -159,9 +162,9 @@ void FramePlanner::MergeSmallGroups() {
     for (size_t g = 0; g < groups_.size(); ++g) {
         const Group& group = groups_[g];
         if (group.count != 1 || group.mesh->positions.size() > MeshMerger::kMaxVertices) continue;
-        const GroupKey key{nullptr, group.material.get(), group.castsShadow};
+        const GroupKey key{nullptr, group.material.get(), group.kind};
         auto [it, added] = bucketIndex_.try_emplace(key, static_cast<int>(buckets_.size()));
-        if (added) buckets_.push_back({group.material, group.castsShadow, {}, {}});
+        if (added) buckets_.push_back({group.material, group.kind, {}, {}});
         MergeBucket& bucket = buckets_[static_cast<size_t>(it->second)];
         bucket.parts.push_back({group.mesh, group.mesh->version, group.firstModel});
         bucket.groups.push_back(static_cast<int>(g));
@@ -181,7 +184,8 @@ void FramePlanner::EmitOpaque(FramePlan& plan) {
         const Group& group = groups_[g];
         if (group.merged) continue;
         cursor[g] = next;
-        plan.opaque.push_back({group.mesh, group.material, next, group.count, 0, 0, group.castsShadow});
+        BatchesOf(group.kind.backdrop, plan)
+            .push_back({group.mesh, group.material, next, group.count, 0, 0, group.kind.castsShadow});
         next += group.count;
     }
     plan.instances.resize(static_cast<size_t>(next));
@@ -190,8 +194,9 @@ void FramePlanner::EmitOpaque(FramePlan& plan) {
         plan.instances[static_cast<size_t>(cursor[static_cast<size_t>(group)]++)] = model;
     }
     for (const MergeBucket& bucket : buckets_) {
-        const MeshPtr& merged = merger_.Merge(bucket.material, bucket.castsShadow, bucket.parts);
-        plan.opaque.push_back({merged, bucket.material, static_cast<int>(plan.instances.size()), 1, 0, 0, bucket.castsShadow});
+        const MeshPtr& merged = merger_.Merge(bucket.material, bucket.kind.bits(), bucket.parts);
+        BatchesOf(bucket.kind.backdrop, plan)
+            .push_back({merged, bucket.material, static_cast<int>(plan.instances.size()), 1, 0, 0, bucket.kind.castsShadow});
         plan.instances.push_back(Matrix4x4::Identity());
     }
     for (Single& s : skinnedOpaque_) {

@@ -1,7 +1,7 @@
 #pragma once
-// Gathers the world's renderers into a FramePlan. Opaque renderers that share mesh, material and
-// shadow casting become one instanced batch; small meshes drawn once each are merged per material
-// and shadow casting; transparent renderers are sorted back to front, neighbours with the same
+// Gathers the world's renderers into a FramePlan. Opaque renderers that share mesh, material,
+// shadow casting and backdrop become one instanced batch; small meshes drawn once each are merged
+// per material, shadow casting and backdrop; transparent renderers are sorted back to front, neighbours with the same
 // mesh and material instanced together; skinned renderers draw one by one with their bones.
 #include "platform/render/FramePlan.h"
 #include "platform/render/MeshMerger.h"
@@ -24,10 +24,17 @@ public:
     void Build(World& world, FramePlan& plan);
 
 private:
+    // How a renderer's batch is drawn besides its mesh and material.
+    struct Kind {
+        bool castsShadow = false;
+        bool backdrop = false;
+        bool operator==(const Kind&) const = default;
+        unsigned bits() const { return (castsShadow ? 1u : 0u) | (backdrop ? 2u : 0u); }
+    };
     struct GroupKey {
         const Mesh* mesh;
         const Material* material;
-        bool castsShadow;
+        Kind kind;
         bool operator==(const GroupKey&) const = default;
     };
     struct GroupKeyHash {
@@ -36,14 +43,14 @@ private:
     struct Group {
         MeshPtr mesh;
         MaterialPtr material;
-        bool castsShadow;
+        Kind kind;
         Matrix4x4 firstModel;
         int count = 0;
         bool merged = false;
     };
     struct MergeBucket {
         MaterialPtr material;
-        bool castsShadow;
+        Kind kind;
         std::vector<MeshMerger::Part> parts;
         std::vector<int> groups;
     };
@@ -55,7 +62,7 @@ private:
     };
 
     void Collect(World& world, FramePlan& plan);
-    void AddRenderer(const MeshPtr& mesh, const MaterialPtr& material, bool castsShadow, const Matrix4x4& model,
+    void AddRenderer(const MeshPtr& mesh, const MaterialPtr& material, Kind kind, const Matrix4x4& model,
                      int firstBone, int boneCount);
     int AppendPalette(const SkinnedMeshRenderer& renderer, const Matrix4x4& model, FramePlan& plan);
     void MergeSmallGroups();

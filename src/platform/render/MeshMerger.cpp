@@ -45,8 +45,8 @@ void AppendTransformed(const Mesh& source, const Matrix4x4& model, Mesh& target)
     for (std::uint32_t index : source.indices) target.indices.push_back(base + index);
 }
 
-const MeshPtr& MeshMerger::Merge(const MaterialPtr& material, bool castsShadow, const std::vector<Part>& parts) {
-    Slot& slot = slots_[{material.get(), castsShadow}];
+const MeshPtr& MeshMerger::Merge(const MaterialPtr& material, unsigned kind, const std::vector<Part>& parts) {
+    Slot& slot = slots_[{material.get(), kind}];
     slot.used = true;
     if (slot.material == material && slot.parts == parts) return slot.merged;
     slot.material = material;

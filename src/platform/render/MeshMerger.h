@@ -26,8 +26,9 @@ public:
     // move would cost more than the draw call saved.
     static constexpr size_t kMaxVertices = 1024;
 
-    // The merged mesh of `parts` for the bucket of (material, casts shadow).
-    const MeshPtr& Merge(const MaterialPtr& material, bool castsShadow, const std::vector<Part>& parts);
+    // The merged mesh of `parts` for the bucket of (material, kind); the kind is the caller's own
+    // split of a material's meshes (the planner's: shadow casting, backdrop).
+    const MeshPtr& Merge(const MaterialPtr& material, unsigned kind, const std::vector<Part>& parts);
     // Drops the buckets not merged since the last call.
     void EndFrame();
 
@@ -38,7 +39,7 @@ private:
         std::vector<Part> parts;
         bool used = false;
     };
-    std::map<std::pair<const Material*, bool>, Slot> slots_;
+    std::map<std::pair<const Material*, unsigned>, Slot> slots_;
     WarnOnce warn_;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/render/PixelImage.h"
 #include "platform/ui/UiDrawList.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,11 +13,30 @@ namespace engine {
 
 class World;
 
+// A frame's passes in the order they are drawn. The backdrop is the far scenery and the sky;
+// particles are the line strips and particles.
+enum class RenderPass { Shadow, Opaque, Backdrop, Transparent, Particles, Ui };
+inline constexpr int kRenderPassCount = 6;
+const char* RenderPassName(RenderPass pass);
+
+struct PassStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    // Of a measured frame only (Renderer::MeasureNextFrame): the fragments shaded, and the CPU
+    // time from the pass's first call until the GPU finished it.
+    std::int64_t fragments = 0;
+    double seconds = 0;
+};
+
 // Counts for the frame drawn since the last DrawScene.
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     bool scene = false;  // a camera's view was drawn (not only a clear colour)
+    std::array<PassStats, kRenderPassCount> passes{};
+
+    PassStats& pass(RenderPass p) { return passes[static_cast<size_t>(p)]; }
+    const PassStats& pass(RenderPass p) const { return passes[static_cast<size_t>(p)]; }
 };
 
 // The costlier image effects, all on by default; the benchmarks turn them off to weigh them.
@@ -48,6 +69,9 @@ public:
     // Over whatever is drawn, in the list's order.
     void DrawUi(const UiDrawList& list);
     void SetQuality(const RenderQuality& quality);
+    // For benchmarks: the next DrawScene and DrawUi wait for the GPU after each pass to time it,
+    // then draw each pass again counting its fragments (off screen: the picture is unchanged).
+    void MeasureNextFrame();
     const RenderStats& stats() const;
     // The GPU as the driver names it (in a browser the unmasked name where it tells it), and
     // whether that is a software rasteriser, which pays for every pixel on the CPU.

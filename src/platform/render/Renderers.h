@@ -17,6 +17,9 @@ public:
     MeshPtr mesh;
     MaterialPtr material;
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    // Far scenery: drawn after the rest of the opaque scene, so the nearer surfaces hide most of
+    // its pixels before they are shaded.
+    bool backdrop = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -83,3 +83,23 @@ TEST(DrawBudget, FastFramesStepUpSlowlyAndNeverBackToAStepFoundTooSlow) {
     EXPECT_FALSE(budget.Record(0.0f));
     EXPECT_FALSE(budget.Record(-1.0f));
 }
+
+TEST(DrawBudget, TheDesktopBudgetHoldsAVsyncedDisplayAndDropsWhatTheBrowserWouldKeep) {
+    constexpr float kVsync = 1.0f / 60.0f;
+    constexpr float kThirtyAFrame = 0.030f;  // within the browser's budget, past the desktop's
+    const struct {
+        const char* what;
+        float budget;
+        float frames;
+        std::vector<int> steps;
+    } cases[] = {
+        {"a 60 Hz display keeps the desktop's top step", DrawBudget::kNativeBudgetSeconds, kVsync, {}},
+        {"30 ms frames step the desktop down", DrawBudget::kNativeBudgetSeconds, kThirtyAFrame, {1}},
+        {"30 ms frames hold in the browser", DrawBudget::kBudgetSeconds, kThirtyAFrame, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawBudget budget(0, c.budget);
+        EXPECT_EQ(Play(budget, c.frames, DrawBudget::kSpanSeconds * 1.5f), c.steps);
+    }
+}

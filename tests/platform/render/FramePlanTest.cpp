@@ -64,6 +64,25 @@ TEST_F(RenderPlan, BatchesSplitByMaterialAndShadowCasting) {
     EXPECT_EQ(std::count_if(plan.opaque.begin(), plan.opaque.end(), [](const DrawBatch& b) { return b.castsShadow; }), 2);
 }
 
+TEST_F(RenderPlan, TheBackdropBatchesApartFromTheOpaqueScene) {
+    const MeshPtr box = BoxMesh({1, 1, 1});
+    const MaterialPtr walls = Solid({0.8f, 0.4f, 0.3f});
+    for (int i = 0; i < 2; ++i) {
+        AddMesh(box, walls, {static_cast<float>(i), 0, 0});
+        AddMesh(box, walls, {static_cast<float>(i), 0, 9})->backdrop = true;
+        // Drawn once each and small: merged, but never with the play's own walls.
+        AddMesh(BoxMesh({1, 2, 1}), walls, {static_cast<float>(i), 0, 2});
+        AddMesh(BoxMesh({1, 3, 1}), walls, {static_cast<float>(i), 0, 12})->backdrop = true;
+    }
+    Build();
+    ASSERT_EQ(plan.opaque.size(), 2u);
+    ASSERT_EQ(plan.backdrop.size(), 2u);
+    for (const DrawBatch& b : plan.backdrop) {
+        const Vector3 at = b.instanceCount == 2 ? InstancePosition(b, 0) : b.mesh->positions.front();
+        EXPECT_GT(at.z, 8) << b.mesh->name;
+    }
+}
+
 TEST_F(RenderPlan, UniqueSmallMeshesMergeIntoOneWorldSpaceMeshRebuiltOnlyWhenTheyChange) {
     const MaterialPtr wall = Solid({0.6f, 0.6f, 0.6f});
     std::vector<MeshRenderer*> walls;

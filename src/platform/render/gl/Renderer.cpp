@@ -5,6 +5,7 @@
 #include "platform/render/UiSprites.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlDeviceName.h"
+#include "platform/render/gl/GlFragmentCounter.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlSceneTarget.h"
 #include "platform/render/gl/GlShadowMap.h"
@@ -15,6 +16,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -103,6 +105,28 @@ private:
           depthMesh(depth), litSurface(lit), skyColors(sky) {}
 };
 
+// The programs of a measured frame's counted overdraw view, built for the first measured frame.
+struct CountPrograms {
+    GlProgram mesh, sky, sprite;
+    MeshUniforms meshUniforms;
+    GLint spriteMatrix;
+
+    // Null, with the error logged, when a shader does not build.
+    static std::unique_ptr<CountPrograms> Build() {
+        std::string error;
+        GlProgram mesh = GlProgram::Build("mesh count", shaders::kMeshVertex, shaders::kCountFragment, &error);
+        GlProgram sky = GlProgram::Build("sky count", shaders::kSkyVertex, shaders::kCountFragment, &error);
+        GlProgram sprite = GlProgram::Build("sprite count", shaders::kSpriteVertex, shaders::kCountFragment, &error);
+        if (!mesh || !sky || !sprite) return nullptr;
+        return std::unique_ptr<CountPrograms>(new CountPrograms(std::move(mesh), std::move(sky), std::move(sprite)));
+    }
+
+private:
+    CountPrograms(GlProgram meshProgram, GlProgram skyProgram, GlProgram spriteProgram)
+        : mesh(std::move(meshProgram)), sky(std::move(skyProgram)), sprite(std::move(spriteProgram)),
+          meshUniforms(mesh), spriteMatrix(sprite.Uniform("u_matrix")) {}
+};
+
 struct Renderer::Impl {
     explicit Impl(GlProgram spriteProgram)
         : sprite(std::move(spriteProgram)), spriteMatrix(sprite.Uniform("u_matrix")),
@@ -144,12 +168,41 @@ struct Renderer::Impl {
         return *shadowMap;
     }
 
-    void DrawShadowPass(const ScenePrograms& programs);
+    // Runs one pass of the frame, tallied under `pass`: on a measured frame timed until the GPU
+    // finished it, while counting followed by taking its fragments.
+    template <typename Draw>
+    void RunPass(RenderPass pass, Draw draw) {
+        currentPass = pass;
+        if (counting) {
+            draw();
+            stats.pass(pass).fragments += counter.Take();
+            return;
+        }
+        if (!measuring) {
+            draw();
+            return;
+        }
+        glFinish();
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        glFinish();
+        stats.pass(pass).seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    void Tally(int drawCalls, int triangles);
+    // Alpha blending, or none; while counting always additive.
+    void Blend(bool alpha) const;
+    // Binds the counting framebuffer and counts from here on; false when counting cannot be had.
+    bool StartCounting(int countWidth, int countHeight);
+    void CountScene(const ScenePrograms& programs, bool shadows, int sceneWidth, int sceneHeight);
+
+    void DrawShadowCasters(const ScenePrograms& programs);
     void DrawScenePasses(const ScenePrograms& programs, bool shadows);
+    void SetLitUniforms(const LitUniforms& surface, bool shadows) const;
     void DrawSky(const ScenePrograms& programs);
     void DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms, const LitUniforms* surface,
                     bool castersOnly);
     void DrawSprites(const SpriteBatch& batch, const Matrix4x4& matrix, GLuint sampler);
+    void DrawUiSprites();
 
     GlProgram sprite;
     GLint spriteMatrix, spriteTexture;
@@ -172,7 +225,20 @@ struct Renderer::Impl {
     RenderStats stats;
     int width = 0;
     int height = 0;
+
+    bool measuring = false;  // this frame's passes are timed, then counted
+    bool counting = false;   // drawing the counted overdraw view
+    RenderPass currentPass = RenderPass::Opaque;
+    std::unique_ptr<CountPrograms> countPrograms;
+    bool countProgramsFailed = false;
+    GlFragmentCounter counter;
 };
+
+const char* RenderPassName(RenderPass pass) {
+    static constexpr const char* kNames[kRenderPassCount] = {"shadow map", "opaque",    "backdrop",
+                                                             "transparent", "particles", "UI"};
+    return kNames[static_cast<size_t>(pass)];
+}
 
 std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -192,6 +258,8 @@ Renderer::~Renderer() = default;
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::SetQuality(const RenderQuality& quality) { impl_->quality = quality; }
+
+void Renderer::MeasureNextFrame() { impl_->measuring = true; }
 
 const std::string& Renderer::deviceName() const { return impl_->deviceName; }
 
@@ -213,7 +281,12 @@ void Renderer::DrawScene(World& world, int width, int height) {
     const ScenePrograms* programs = plan.hasCamera ? r.Programs() : nullptr;
     r.stats.scene = programs != nullptr;
     const bool shadows = programs && plan.light.shadows && r.quality.shadows && r.ShadowMap().usable();
-    if (shadows) r.DrawShadowPass(*programs);
+    if (shadows) {
+        r.RunPass(RenderPass::Shadow, [&r, programs] {
+            r.shadowMap->Begin();
+            r.DrawShadowCasters(*programs);
+        });
+    }
 
     const GLint samples = r.quality.samples == RenderQuality::kAutoSamples ? r.autoSamples : r.quality.samples;
     int sceneWidth = Scaled(width, r.quality.sceneScale);
@@ -230,16 +303,77 @@ void Renderer::DrawScene(World& world, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (programs) r.DrawScenePasses(*programs, shadows);
     if (offscreen) r.sceneTarget.Resolve();
+    if (programs && r.measuring) r.CountScene(*programs, shadows, sceneWidth, sceneHeight);
+}
+
+void Renderer::Impl::Tally(int drawCalls, int triangles) {
+    if (counting) return;
+    stats.drawCalls += drawCalls;
+    stats.triangles += triangles;
+    stats.pass(currentPass).drawCalls += drawCalls;
+    stats.pass(currentPass).triangles += triangles;
+}
+
+void Renderer::Impl::Blend(bool alpha) const {
+    if (counting) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else if (alpha) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+bool Renderer::Impl::StartCounting(int countWidth, int countHeight) {
+    if (!countPrograms && !countProgramsFailed) {
+        countPrograms = CountPrograms::Build();
+        countProgramsFailed = !countPrograms;
+    }
+    counting = countPrograms && counter.Begin(countWidth, countHeight);
+    return counting;
+}
+
+void Renderer::Impl::CountScene(const ScenePrograms& programs, bool shadows, int sceneWidth, int sceneHeight) {
+    if (shadows && StartCounting(GlShadowMap::kSize, GlShadowMap::kSize)) {
+        RunPass(RenderPass::Shadow, [this, &programs] { DrawShadowCasters(programs); });
+    }
+    if (StartCounting(sceneWidth, sceneHeight)) DrawScenePasses(programs, shadows);
+    counting = false;
 }
 
 void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows) {
-    if (plan.sky) DrawSky(programs);
+    const GLuint meshProgram = counting ? countPrograms->mesh.id() : programs.lit.id();
+    const MeshUniforms& mesh = counting ? countPrograms->meshUniforms : programs.litMesh;
+    const LitUniforms* surface = counting ? nullptr : &programs.litSurface;
+    glUseProgram(meshProgram);
+    glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, plan.viewProjection.data());
+    glUniformMatrix4fv(mesh.shadowViewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
+    if (surface) SetLitUniforms(*surface, shadows);
 
-    const MeshUniforms& litMesh = programs.litMesh;
-    const LitUniforms& litSurface = programs.litSurface;
-    glUseProgram(programs.lit.id());
-    glUniformMatrix4fv(litMesh.viewProjection, 1, GL_FALSE, plan.viewProjection.data());
-    glUniformMatrix4fv(litMesh.shadowViewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    Blend(false);
+    RunPass(RenderPass::Opaque, [&] { DrawMeshes(plan.opaque, mesh, surface, false); });
+    // Behind the nearer surfaces: most of the backdrop's and the sky's pixels fail the depth test
+    // before they are shaded.
+    RunPass(RenderPass::Backdrop, [&] {
+        DrawMeshes(plan.backdrop, mesh, surface, false);
+        if (plan.sky) DrawSky(programs);
+    });
+
+    Blend(true);
+    glDepthMask(GL_FALSE);
+    RunPass(RenderPass::Transparent, [&] {
+        glUseProgram(meshProgram);
+        DrawMeshes(plan.transparent, mesh, surface, false);
+    });
+    RunPass(RenderPass::Particles, [&] { DrawSprites(plan.effects, plan.viewProjection, clampSampler); });
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::Impl::SetLitUniforms(const LitUniforms& litSurface, bool shadows) const {
     const Vector3 d = plan.light.direction;
     glUniform3f(litSurface.lightDirection, d.x, d.y, d.z);
     const Color sun = plan.light.present ? plan.light.color : Color::black();
@@ -258,44 +392,36 @@ void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap ? shadowMap->texture() : 0);
     glBindSampler(kTextureUnit, repeatSampler);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
-    DrawMeshes(plan.opaque, litMesh, &litSurface, false);
-
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    DrawMeshes(plan.transparent, litMesh, &litSurface, false);
-    DrawSprites(plan.effects, plan.viewProjection, clampSampler);
-    glDepthMask(GL_TRUE);
 }
 
+// At the far plane, with the depth test on and depth writes off.
 void Renderer::Impl::DrawSky(const ScenePrograms& programs) {
-    const SkyUniforms& skyColors = programs.skyColors;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glUseProgram(programs.sky.id());
-    glUniform3f(skyColors.bottom, plan.clearColor.r, plan.clearColor.g, plan.clearColor.b);
-    glUniform3f(skyColors.top, plan.skyTop.r, plan.skyTop.g, plan.skyTop.b);
+    glDepthMask(GL_FALSE);
+    if (counting) {
+        glUseProgram(countPrograms->sky.id());
+    } else {
+        glUseProgram(programs.sky.id());
+        glUniform3f(programs.skyColors.bottom, plan.clearColor.r, plan.clearColor.g, plan.clearColor.b);
+        glUniform3f(programs.skyColors.top, plan.skyTop.r, plan.skyTop.g, plan.skyTop.b);
+    }
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-    ++stats.triangles;
+    glDepthMask(GL_TRUE);
+    Tally(1, 1);
 }
 
-void Renderer::Impl::DrawShadowPass(const ScenePrograms& programs) {
-    shadowMap->Begin();
+// Into the bound framebuffer: the shadow map, or the counter.
+void Renderer::Impl::DrawShadowCasters(const ScenePrograms& programs) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    Blend(false);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    glUseProgram(programs.depth.id());
-    glUniformMatrix4fv(programs.depthMesh.viewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
-    DrawMeshes(plan.opaque, programs.depthMesh, nullptr, true);
+    glUseProgram(counting ? countPrograms->mesh.id() : programs.depth.id());
+    const MeshUniforms& mesh = counting ? countPrograms->meshUniforms : programs.depthMesh;
+    glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
+    DrawMeshes(plan.opaque, mesh, nullptr, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -324,36 +450,49 @@ void Renderer::Impl::DrawMeshes(const std::vector<DrawBatch>& batches, const Mes
                                   Offset(base + column * 4 * sizeof(float)));
         }
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.instanceCount);
-        ++stats.drawCalls;
-        stats.triangles += mesh->indexCount / 3 * batch.instanceCount;
+        Tally(1, mesh->indexCount / 3 * batch.instanceCount);
     }
     glBindVertexArray(0);
 }
 
 void Renderer::Impl::DrawSprites(const SpriteBatch& batch, const Matrix4x4& matrix, GLuint sampler) {
     if (batch.runs().empty()) return;
-    glUseProgram(sprite.id());
-    glUniformMatrix4fv(spriteMatrix, 1, GL_FALSE, matrix.data());
-    glUniform1i(spriteTexture, kTextureUnit);
+    if (counting) {
+        glUseProgram(countPrograms->sprite.id());
+        glUniformMatrix4fv(countPrograms->spriteMatrix, 1, GL_FALSE, matrix.data());
+    } else {
+        glUseProgram(sprite.id());
+        glUniformMatrix4fv(spriteMatrix, 1, GL_FALSE, matrix.data());
+        glUniform1i(spriteTexture, kTextureUnit);
+    }
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
     glBindSampler(kTextureUnit, sampler);
-    stats.drawCalls += sprites.Draw(batch, [&](const TexturePtr& t) { glBindTexture(GL_TEXTURE_2D, textures.Get(t)); });
-    stats.triangles += batch.quadCount() * 2;
+    const int drawCalls = sprites.Draw(batch, [&](const TexturePtr& t) { glBindTexture(GL_TEXTURE_2D, textures.Get(t)); });
+    Tally(drawCalls, batch.quadCount() * 2);
+}
+
+void Renderer::Impl::DrawUiSprites() {
+    glDisable(GL_DEPTH_TEST);
+    Blend(true);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    DrawSprites(ui, Matrix4x4::Orthographic(0, w, h, 0, -1, 1), clampSampler);
 }
 
 void Renderer::DrawUi(const UiDrawList& list) {
     Impl& r = *impl_;
     r.ui.Clear();
     AppendUiQuads(r.ui, list);
-    if (r.ui.runs().empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, r.width, r.height);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const auto w = static_cast<float>(r.width);
-    const auto h = static_cast<float>(r.height);
-    r.DrawSprites(r.ui, Matrix4x4::Orthographic(0, w, h, 0, -1, 1), r.clampSampler);
+    if (!r.ui.runs().empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, r.width, r.height);
+        r.RunPass(RenderPass::Ui, [&r] { r.DrawUiSprites(); });
+        if (r.measuring && r.StartCounting(r.width, r.height)) {
+            r.RunPass(RenderPass::Ui, [&r] { r.DrawUiSprites(); });
+            r.counting = false;
+        }
+    }
+    r.measuring = false;
 }
 
 PixelImage Renderer::ReadPixels() const {

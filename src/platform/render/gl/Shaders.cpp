@@ -115,14 +115,23 @@ void main() {
 }
 )";
 
-// A full-screen triangle from the vertex id, shaded from the horizon colour at the bottom of the
-// view to the top colour.
+// A full-screen triangle from the vertex id at the far plane, shaded from the horizon colour at
+// the bottom of the view to the top colour. Drawn after the opaque scene with the depth test, it
+// shades only the pixels nothing else covers.
 const char* const kSkyVertex = R"(#version 300 es
 out float v_height;
 void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
     v_height = corner.y * 0.5 + 0.5;
     gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kCountFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0 / 255.0, 0.0, 0.0, 0.0);
 }
 )";
 

@@ -22,5 +22,7 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kSkyVertex;  // a full-screen gradient, no attributes
 extern const char* const kSkyFragment;
+// One step of the red channel per fragment, added up by the fragment counter.
+extern const char* const kCountFragment;
 
 }  // namespace engine::shaders
