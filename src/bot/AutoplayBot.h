@@ -1,8 +1,8 @@
 #pragma once
 // The autoplay bot's hands: while a level runs it steers the player with the on-screen joystick,
 // through Input like a finger. In the gem mission it runs to the nearest remaining gem, in a
-// "Catch" level at the hunted enemy, along a path over the map (NavGrid) that keeps clear of
-// chasers and hazards; it bends away from chasers that come close, never steers into a jump that
+// "Catch" level at the hunted enemy, along a path over the map (NavGrid, kept while it holds:
+// KeptPath) that keeps clear of chasers and hazards; it bends away from chasers that come close, never steers into a jump that
 // would carry it out of the play area, and detours sideways for a moment when it stops closing in
 // on its goal. It reads the scene and never writes game state.
 #include "bot/BotSceneView.h"
