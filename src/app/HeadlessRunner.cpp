@@ -3,7 +3,6 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
-#include "scenes/art/GameSounds.h"
 
 #include <cstdio>
 
@@ -15,8 +14,6 @@ int RunHeadless(engine::World& world, const AppOptions& options) {
     }
     const float frameSeconds = 1.0f / options.fps;
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-        // As in a window: the sounds are made after the first frame, while the loading screen runs.
-        if (frame == 1) engine::PrepareGameClips();
         engine::AdSdk::Instance().Update(frameSeconds);
         world.Frame(frameSeconds);
         if (engine::Application::QuitRequested()) break;

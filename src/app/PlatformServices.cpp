@@ -31,8 +31,10 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
         services->run_->AddAnalyticsSink(std::move(analytics));
     }
 
-    // Headless runs never touch a sound device; sounds still keep their timing.
-    services->audio_ = std::make_unique<engine::AudioEngine>(options.headless ? engine::AudioEngine::Output::Silent
-                                                                              : engine::AudioEngine::Output::Speakers);
+    // Nobody hears a headless run: it has no audio engine, so its sources stay silent and the game's
+    // sounds are never synthesised.
+    if (!options.headless) {
+        services->audio_ = std::make_unique<engine::AudioEngine>(engine::AudioEngine::Output::Speakers);
+    }
     return services;
 }

@@ -23,5 +23,5 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::DataDirectoryLock> lock_;  // outlives everything that writes the directory
     std::unique_ptr<RunServices> run_;
-    std::unique_ptr<engine::AudioEngine> audio_;
+    std::unique_ptr<engine::AudioEngine> audio_;  // none when headless
 };

@@ -16,8 +16,8 @@ namespace {
 // Frames from the press until the player has seen it (input phase, then its LateUpdate).
 constexpr int kFramesToTakeHold = 2;
 
-// The map, its chasers and the path are read again this often: about one cell of running.
-constexpr float kReplanSeconds = 0.1f;
+// The map, its chasers and hazards are read again this often: about one cell of running.
+constexpr float kReadMapSeconds = 0.1f;
 
 // The runner steers at the path point this many cells ahead: enough to smooth the grid's steps.
 constexpr size_t kLookAheadCells = 2;
@@ -45,7 +45,8 @@ void AutoplayBot::Update() {
     if (!manager || !player || !ShouldSteer(*manager, *player)) {
         finger_.Lift();
         goalObject_ = nullptr;
-        plannedAt_ = std::numeric_limits<float>::lowest();  // plan afresh; the grid keeps its moves if the map stays
+        readAt_ = std::numeric_limits<float>::lowest();  // read afresh; the grid keeps its moves if the map stays
+        path_.Forget();
         return;
     }
     if (PressFailed(*player)) {
@@ -54,8 +55,7 @@ void AutoplayBot::Update() {
     }
     const engine::Vector3 at = player->transform()->position();
     const float now = engine::Time::time;
-    const bool replan = !grid_ || now - plannedAt_ >= kReplanSeconds;
-    if (replan) {
+    if (!grid_ || now - readAt_ >= kReadMapSeconds) {
         const NavMap map = navMapReader_.Read(*manager, *player);
         if (map.playArea.empty()) {
             warn_("autoplay: map {} has no play area (no \"boundMove\" volume); the bot steers straight at its goals",
@@ -66,14 +66,14 @@ void AutoplayBot::Update() {
         } else {
             grid_.emplace(map);
         }
-        plannedAt_ = now;
+        readAt_ = now;
     }
     // With nothing to run to, keep clear of the edges.
     const Goal goal = ChooseGoal(*manager, at).value_or(Goal{nullptr, grid_->Centre()});
-    if (replan || goal.object != goalObject_) path_ = grid_->PathTo(at, goal.position);
+    const std::vector<engine::Vector3>& path = path_.Toward(*grid_, at, goal.position);
     // Climbs, jumps and stuns are slow but are not being stuck.
     const bool busy = player->isAction || player->leoTuong || player->endLeoTuong || player->_isJump || player->_isStun;
-    const engine::Vector2 axes = JoystickAxes(ChooseHeading(*manager, *grid_, at, goal, busy));
+    const engine::Vector2 axes = JoystickAxes(ChooseHeading(*manager, *grid_, at, goal, path, busy));
     // A climbing runner lets go of the wall when the stick swings across an axis: hold it still.
     if (!player->leoTuong || !finger_.down()) heldAxes_ = axes;
     finger_.Steer(*player->joystick, heldAxes_);
@@ -108,9 +108,9 @@ std::optional<AutoplayBot::Goal> AutoplayBot::ChooseGoal(const GameManager& mana
 }
 
 engine::Vector3 AutoplayBot::ChooseHeading(const GameManager& manager, const NavGrid& grid,
-                                           const engine::Vector3& player, const Goal& goal, bool busy) {
+                                           const engine::Vector3& player, const Goal& goal,
+                                           const std::vector<engine::Vector3>& path, bool busy) {
     const float now = engine::Time::time;
-    const std::vector<engine::Vector3>& path = path_;
     const engine::Vector3 aim = path.empty() ? goal.position : path[std::min(kLookAheadCells, path.size()) - 1];
     const float distance = path.empty() ? GroundDistance(player, goal.position) : PathLength(player, path);
     if (goal.object != goalObject_ || busy) {

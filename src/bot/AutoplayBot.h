@@ -1,12 +1,13 @@
 #pragma once
 // The autoplay bot's hands: while a level runs it steers the player with the on-screen joystick,
 // through Input like a finger. In the gem mission it runs to the nearest remaining gem, in a
-// "Catch" level at the hunted enemy, along a path over the map (NavGrid) that keeps clear of
-// chasers and hazards; it bends away from chasers that come close, never steers into a jump that
+// "Catch" level at the hunted enemy, along a path over the map (NavGrid, kept while it holds:
+// KeptPath) that keeps clear of chasers and hazards; it bends away from chasers that come close, never steers into a jump that
 // would carry it out of the play area, and detours sideways for a moment when it stops closing in
 // on its goal. It reads the scene and never writes game state.
 #include "bot/BotSceneView.h"
 #include "bot/JoystickFinger.h"
+#include "bot/KeptPath.h"
 #include "bot/NavGrid.h"
 #include "bot/StuckWatch.h"
 #include "platform/animation/WarnOnce.h"
@@ -34,13 +35,13 @@ private:
     bool PressFailed(const PlayerController& player) const;
     std::optional<Goal> ChooseGoal(const GameManager& manager, const engine::Vector3& player) const;
     engine::Vector3 ChooseHeading(const GameManager& manager, const NavGrid& grid, const engine::Vector3& player,
-                                  const Goal& goal, bool busy);
+                                  const Goal& goal, const std::vector<engine::Vector3>& path, bool busy);
 
-    // The last plan: the map as it was then and the path to the goal.
+    // The map as it was last read, and the path to the goal.
     NavMapReader navMapReader_;
     std::optional<NavGrid> grid_;
-    std::vector<engine::Vector3> path_;
-    float plannedAt_ = 0.0f;
+    float readAt_ = 0.0f;
+    KeptPath path_;
 
     JoystickFinger finger_;
     StuckWatch stuck_;

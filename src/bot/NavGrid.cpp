@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using engine::Bounds;
@@ -47,7 +48,7 @@ bool SameBoxes(const std::vector<Bounds>& a, const std::vector<Bounds>& b) {
 
 }  // namespace
 
-NavGrid::NavGrid(const NavMap& map) {
+NavGrid::NavGrid(const NavMap& map) : hazards_(map.hazards) {
     BuildLayout(map);
     SetPenalties(map);
     BuildSteps();
@@ -55,8 +56,14 @@ NavGrid::NavGrid(const NavMap& map) {
 
 void NavGrid::Refresh(const NavMap& map) {
     if (!SameLayout(map)) {
+        const unsigned revision = revision_ + 1;
         *this = NavGrid(map);
+        revision_ = revision;
         return;
+    }
+    if (!SameBoxes(map.hazards, hazards_)) {
+        hazards_ = map.hazards;
+        ++revision_;
     }
     SetPenalties(map);
 }
@@ -207,6 +214,21 @@ bool NavGrid::IsSafe(const Vector3& point) const {
 
 bool NavGrid::IsInPlayArea(const Vector3& point) const {
     return std::ranges::any_of(playArea_, [&](const Bounds& area) { return ContainsOnGround(area, point); });
+}
+
+Vector3 NavGrid::OnGrid(const Vector3& point) const {
+    return {std::clamp(point.x, origin_.x, origin_.x + columns_ * kCellSize - 1e-3f), 0.0f,
+            std::clamp(point.z, origin_.z, origin_.z + rows_ * kCellSize - 1e-3f)};
+}
+
+bool NavGrid::OpenNeighbours(int a, int b) const {
+    return At(a).kind == Kind::Open && At(b).kind == Kind::Open && std::abs(a % columns_ - b % columns_) <= 1 &&
+           std::abs(a / columns_ - b / columns_) <= 1;
+}
+
+std::optional<int> NavGrid::GoalIndexOf(const Vector3& to) const {
+    if (cells_.empty()) return std::nullopt;
+    return IndexAt(OnGrid(to));
 }
 
 std::optional<int> NavGrid::IndexAt(const Vector3& point) const {

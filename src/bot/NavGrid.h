@@ -39,6 +39,9 @@ public:
     // Takes the map's chasers and hazards as they are now; the moves are rebuilt only when its
     // layout differs from the one the grid was built on.
     void Refresh(const NavMap& map);
+    // Counts the changes of the layout and of the hazards: a path found before one may no longer be
+    // the way. Chasers move all the time and do not count.
+    unsigned revision() const { return revision_; }
 
     // Waypoints on the ground plane from `from` (its height tells a wall top from the ground
     // beside it) toward `to`: the last one is `to`'s cell, or the reachable cell nearest to it.
@@ -49,6 +52,21 @@ public:
     // the play area, and a jump it leads into (off a wall top, also one it is about to climb, or
     // a vault) lands well inside.
     bool IsSafeHeading(const engine::Vector3& from, const engine::Vector3& heading) const;
+
+    // Where a runner with its feet at `feet` stands: its cell, or the wall-top cell under it
+    // when it is up on a wall (its centre may hang just past the wall's edge).
+    struct Standing {
+        int cell;
+        bool onTop;
+        bool operator==(const Standing&) const = default;
+    };
+    std::optional<Standing> StandingAt(const engine::Vector3& feet) const;
+    // The cell under a point, if it is over the grid.
+    std::optional<int> IndexAt(const engine::Vector3& point) const;
+    // Whether cells `a` and `b` are open ground and touch, at a side or a corner.
+    bool OpenNeighbours(int a, int b) const;
+    // The cell PathTo aims for on its way to `to`; none on a grid without cells.
+    std::optional<int> GoalIndexOf(const engine::Vector3& to) const;
 
     // The middle of the play area (the origin when the map has none).
     engine::Vector3 Centre() const;
@@ -93,14 +111,8 @@ private:
         unsigned current = 0;
     };
 
-    // Where a runner with its feet at `feet` stands: its cell, or the wall-top cell under it
-    // when it is up on a wall (its centre may hang just past the wall's edge).
-    struct Standing {
-        int cell;
-        bool onTop;
-    };
-    std::optional<Standing> StandingAt(const engine::Vector3& feet) const;
-    std::optional<int> IndexAt(const engine::Vector3& point) const;
+    // The nearest point over the grid, on the ground.
+    engine::Vector3 OnGrid(const engine::Vector3& point) const;
     engine::Vector3 CenterOf(int index) const { return centres_[static_cast<size_t>(index)]; }
     void BuildLayout(const NavMap& map);
     void SetPenalties(const NavMap& map);
@@ -133,6 +145,8 @@ private:
     std::vector<engine::Bounds> playArea_;
     std::vector<engine::Bounds> safeArea_;
     NavMap layout_;  // what the cells and moves were built from; no chasers or hazards
+    std::vector<engine::Bounds> hazards_;  // as the last Refresh found them
+    unsigned revision_ = 0;
     std::vector<Step> steps_;
     std::vector<int> flights_;
     StepIndex stepIndex_;

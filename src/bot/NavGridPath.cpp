@@ -134,8 +134,7 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
     const std::optional<Standing> standing = StandingAt(from);
     if (!standing) return {};
     const int start = standing->cell;
-    const Vector3 goal{std::clamp(to.x, origin_.x, origin_.x + columns_ * kCellSize - 1e-3f), 0.0f,
-                       std::clamp(to.z, origin_.z, origin_.z + rows_ * kCellSize - 1e-3f)};
+    const Vector3 goal = OnGrid(to);
     const int goalIndex = *IndexAt(goal);
 
     // A fresh search: every cell's cost is unknown until its stamp says otherwise.

@@ -1,6 +1,7 @@
 // The bot's way-finding: round what stops a runner, over what it climbs, and never into a jump
 // that would carry it out of the play area.
 #include "bot/NavGrid.h"
+#include "bot/NavTestMaps.h"
 #include "bot/SteeringPolicy.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@ using engine::Bounds;
 using engine::Vector3;
 
 namespace {
-
-// A 4 x 4 play area around the origin.
-NavMap OpenField() {
-    NavMap map;
-    map.playArea.push_back({{0, 0, 0}, {2, 0.8f, 2}});
-    return map;
-}
-
-// A box standing on the ground, given by its footprint and height.
-Bounds Box(float minX, float minZ, float maxX, float maxZ, float height) {
-    return {{(minX + maxX) / 2, height / 2, (minZ + maxZ) / 2}, {(maxX - minX) / 2, height / 2, (maxZ - minZ) / 2}};
-}
 
 bool OnFootprint(const Vector3& p, const Bounds& box) {
     return p.x > box.min().x && p.x < box.max().x && p.z > box.min().z && p.z < box.max().z;

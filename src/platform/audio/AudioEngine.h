@@ -11,7 +11,7 @@ namespace engine {
 class AudioEngine {
 public:
     enum class Output {
-        Silent,    // headless runs and tests: never touches a device
+        Silent,    // tests: never touches a device; the mix is theirs to render
         Speakers,  // the default device, opened with the first sound; silent if there is none
     };
 

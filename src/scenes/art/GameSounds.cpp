@@ -1,5 +1,6 @@
 #include "scenes/art/GameSounds.h"
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/log/Log.h"
 #include "platform/schedule/Worker.h"
 #include "scenes/art/SoundRecipes.h"
@@ -72,12 +73,30 @@ const std::shared_future<Clips>& Synthesis() {
     }();
     return *synthesis;
 }
+
+// What a process with no audio engine plays (a headless run): nobody can hear it, so nothing is
+// synthesised; the clips are named but hold no samples, and playing one does nothing.
+const Clips& SilentClips() {
+    static const Clips silent = [] {
+        Clips all;
+        for (GameSound s : kAllGameSounds) {
+            all[static_cast<size_t>(s)] =
+                std::make_shared<const AudioClip>(std::string(GameSoundName(s)), kSynthSampleRate, std::vector<float>{});
+        }
+        return all;
+    }();
+    return silent;
+}
+
+bool Heard() { return AudioEngine::Current() != nullptr; }
 }  // namespace
 
-void PrepareGameClips() { Synthesis(); }
+void PrepareGameClips() {
+    if (Heard()) Synthesis();
+}
 
 const AudioClipPtr& GameClip(GameSound sound) {
-    const Clips& clips = Synthesis().get();
+    const Clips& clips = Heard() ? Synthesis().get() : SilentClips();
     const auto index = static_cast<size_t>(sound);
     if (index < clips.size()) return clips[index];
     Log::Info("audio: there is no game sound {}", index);

@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, synthesised on first use: a music loop and the short effects.
+// The game's sounds, synthesised on first use: a music loop and the short effects. Only a process
+// with an audio engine makes them; without one (a headless run) every clip is silent.
 #include "platform/audio/AudioClip.h"
 
 #include <array>
@@ -16,10 +17,12 @@ inline constexpr std::array kAllGameSounds = {
 
 std::string_view GameSoundName(GameSound sound);
 
-// Starts synthesising every clip on a worker (RunOnWorker); the front ends call it once their first
-// frame is shown, so the synthesis is off that frame's path.
+// Starts synthesising every clip on a worker (RunOnWorker) when there is an audio engine; the
+// window front ends call it once their first frame is shown, so the synthesis is off that frame's
+// path.
 void PrepareGameClips();
-// The shared clip; waits for the synthesis (starting it if PrepareGameClips was not called).
+// The shared clip; with an audio engine it waits for the synthesis (starting it if
+// PrepareGameClips was not called), without one it is an empty clip of the sound's name.
 const AudioClipPtr& GameClip(GameSound sound);
 
 // A freshly synthesised clip; every call gives the same samples.

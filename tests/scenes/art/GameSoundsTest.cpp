@@ -1,3 +1,4 @@
+#include "platform/audio/AudioEngine.h"
 #include "platform/audio/Synth.h"
 #include "scenes/art/GameSounds.h"
 
@@ -18,6 +19,7 @@ float LoudestIn(const std::vector<float>& s, size_t from, size_t count) {
 }  // namespace
 
 TEST(AudioGameSounds, EveryClipIsAudibleBoundedAndFadesInAndOut) {
+    const AudioEngine audio{AudioEngine::Output::Silent};
     for (GameSound sound : kAllGameSounds) {
         const AudioClipPtr& clip = GameClip(sound);
         ASSERT_TRUE(clip) << GameSoundName(sound);
@@ -43,6 +45,7 @@ TEST(AudioGameSounds, EveryClipIsAudibleBoundedAndFadesInAndOut) {
 }
 
 TEST(AudioGameSounds, ClipsAreDistinctAndTheSameEveryTime) {
+    const AudioEngine audio{AudioEngine::Output::Silent};
     std::set<std::string> names;
     std::set<std::vector<float>> contents;
     for (GameSound sound : kAllGameSounds) {
@@ -55,6 +58,21 @@ TEST(AudioGameSounds, ClipsAreDistinctAndTheSameEveryTime) {
     }
     EXPECT_EQ(names.size(), kAllGameSounds.size());
     EXPECT_EQ(contents.size(), kAllGameSounds.size());
+}
+
+// A headless run has no audio engine: its clips are there to be played, but silent, and nothing is
+// synthesised for them.
+TEST(AudioGameSounds, WithoutAnAudioEngineEveryClipIsSilentAndPlaysAsNothing) {
+    PrepareGameClips();
+    for (GameSound sound : kAllGameSounds) {
+        const AudioClipPtr& clip = GameClip(sound);
+        ASSERT_TRUE(clip) << GameSoundName(sound);
+        EXPECT_EQ(clip->name(), GameSoundName(sound));
+        EXPECT_EQ(clip->frameCount(), 0u) << GameSoundName(sound);
+        EXPECT_EQ(GameClip(sound), clip) << "shared, not rebuilt";
+    }
+    AudioMixer mixer;
+    EXPECT_EQ(mixer.Play(GameClip(GameSound::Music), 1.0f, true), VoiceId{0});
 }
 
 TEST(AudioSynth, EnvelopeRisesDecaysHoldsAndReleasesToSilence) {
