@@ -25,10 +25,10 @@ bool KeptPath::WalkOn(const NavGrid& grid, const NavGrid::Standing& standing) {
     const auto on = [&](int cell) { return cell == standing.cell; };
     // A runner that cuts a corner on open ground steps beside the path, not off it.
     const auto beside = [&](int cell) { return !standing.onTop && grid.OpenNeighbours(cell, standing.cell); };
-    auto at = std::ranges::find_if(cells_, on);
+    auto at = std::find_if(cells_.begin(), cells_.end(), on);
     if (at == cells_.end()) {
         if (beside(start_->cell)) return true;
-        at = std::ranges::find_if(cells_, beside);
+        at = std::find_if(cells_.begin(), cells_.end(), beside);
         if (at == cells_.end()) return false;
     }
     // Past the start, at a waypoint's cell: the rest of the path lies ahead, and on the last cell
