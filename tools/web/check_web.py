@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays build-web/ in headless Chromium and checks it: the main screen shows, a tap starts a
 level, an autoplay of two levels completes with the native build's analytics events, and the
-progress and events survive a reload right after a win. Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
+progress and events survive a reload right after a win; then, on a phone's metrics, the checks of
+the page as an app (check_app.py). Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
 import base64
 import functools
 import http.server
@@ -17,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Cdp, page_websocket  # noqa: E402
+import check_app  # noqa: E402
 
 DATA_DIR = "/vaulter"  # the page's data directory (src/app/web/index.html)
 WIDTH, HEIGHT = 540, 960
@@ -50,7 +52,8 @@ def serve(site):
 
 def start_browser(profile):
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+             "--disable-component-update", "--disable-sync", "--autoplay-policy=document-user-activation-required",
+             f"--user-data-dir={profile}",
              "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}"]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
@@ -229,6 +232,8 @@ def main():
                and events_after[:len(events_before)] == events_before,
                "progress survives a reload right after a win",
                f"{kept}; {len(after)} keys; {len(events_before)} events before, {len(events_after)} after")
+
+        check_app.run(page, site, out, report)
     finally:
         browser.terminate()
         browser.wait(10)

@@ -4,6 +4,7 @@
 // keeps its pixels at that size times the device pixel ratio.
 #include "app/WindowParts.h"
 #include "app/WindowRunner.h"
+#include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
@@ -27,6 +28,7 @@ struct WebLoop {
     std::unique_ptr<SceneDrawing> drawing;
     double lastSeconds = 0.0;
     int frames = 0;
+    bool levelRunning = false;
 };
 
 void EndRun(int exitCode) {
@@ -44,6 +46,17 @@ int OfferScreenshot(const WebLoop& loop) {
     return exitCode;
 }
 
+// Tells the page (Module.onGameLevel) when a level starts and stops running, so that it can keep
+// the screen awake while the player steers.
+void ReportLevelRunning(WebLoop& loop) {
+    const GameManager* manager = GameManager::Instance();
+    const bool running = manager != nullptr &&
+                         (manager->gameState == GameState::GameStart || manager->gameState == GameState::GameContinue);
+    if (running == loop.levelRunning) return;
+    loop.levelRunning = running;
+    EM_ASM({ if (Module.onGameLevel) Module.onGameLevel($0 !== 0); }, running);
+}
+
 void RunFrame(void* state) {
     auto& loop = *static_cast<WebLoop*>(state);
     if (!loop.window->PumpEvents(*loop.world)) return EndRun(0);
@@ -59,6 +72,7 @@ void RunFrame(void* state) {
     engine::AdSdk::Instance().Update(delta);
     loop.world->Frame(delta);
     ++loop.frames;
+    ReportLevelRunning(loop);
 
     if (!loop.options.screenshotPath.empty() && loop.world->unscaledTimeSeconds() >= loop.options.screenshotAt) {
         return EndRun(OfferScreenshot(loop));
