@@ -144,7 +144,9 @@ def check_update(page, site, report):
     server = serve_site(copy)
     origin = f"http://127.0.0.1:{server.server_port}"
     held = "navigator.serviceWorker.ready.then(r => !!r.active)"
-    waiting = "navigator.serviceWorker.getRegistration().then(r => !!(r && r.waiting))"
+    # Chromium's own look for a newer build came after 3 s here, or after a minute: it is asked
+    # again at each poll, as a later start would.
+    waiting = "navigator.serviceWorker.getRegistration().then(r => !!r.waiting || r.update().then(() => false, () => false))"
     loaded = "performance.getEntriesByType('resource').map(e => e.name.split('/').pop())"
     try:
         check_web.load(page, origin, "", clear_storage=True)
@@ -153,7 +155,7 @@ def check_update(page, site, report):
         check_web.started_afresh(page, lambda: page.call("Page.reload"))
         ran_old = page.evaluate(BUILD)
         scripts_old = page.evaluate(loaded)
-        fetched = page.wait_for(waiting, 30, await_promise=True)
+        fetched = page.wait_for(waiting, 30, poll=1, await_promise=True)
         check_web.started_afresh(page, lambda: page.call("Page.reload"))
         ran_new = page.wait_for(f"{BUILD} === '{new_build}' && typeof Module !== 'undefined' && Module.calledRun", 60)
         scripts_new = page.evaluate(loaded) or []

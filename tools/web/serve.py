@@ -44,18 +44,30 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(url_path)
         self.content_encoding = None
         self.compressible = False
+        self.etag = None
         # The build's own workings (build-web/.deps, .game) are not part of the site.
         if any(part.startswith(".") for part in url_path.split("/")):
             self.send_error(404, "File not found")
             return None
+        if not os.path.isfile(path):
+            return super().send_head()
         self.compressible = any(os.path.isfile(path + suffix) for _, suffix in ENCODINGS)
-        if os.path.isfile(path):
-            allowed = accepted_encodings(self.headers.get("Accept-Encoding"))
-            coding = next(((c, s) for c, s in ENCODINGS if c in allowed and os.path.isfile(path + s)), None)
-            if coding:
-                self.content_encoding, suffix = coding
-                self.original_path = path
-                self.path = url_path + suffix
+        allowed = accepted_encodings(self.headers.get("Accept-Encoding"))
+        coding = next(((c, s) for c, s in ENCODINGS if c in allowed and os.path.isfile(path + s)), None)
+        if coding:
+            self.content_encoding, suffix = coding
+            self.original_path = path
+            self.path = url_path + suffix
+            path += suffix
+        # Only the tag decides what is unchanged: Last-Modified has whole seconds, so a build
+        # written within the second of a fetch would pass for the old one.
+        del self.headers["If-Modified-Since"]
+        stat = os.stat(path)
+        self.etag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}"'
+        if self.etag in (tag.strip() for tag in self.headers.get("If-None-Match", "").split(",")):
+            self.send_response(304)
+            self.end_headers()
+            return None
         return super().send_head()
 
     def list_directory(self, path):
@@ -77,6 +89,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Vary", "Accept-Encoding")
         if self.content_encoding:
             self.send_header("Content-Encoding", self.content_encoding)
+        if self.etag:
+            self.send_header("ETag", self.etag)
         super().end_headers()
 
 

@@ -18,8 +18,12 @@
 
   // After the game's own downloads, so the copy does not compete with them for the network.
   vaulter.downloaded.then(function () {
-    navigator.serviceWorker.register('sw.js').catch(function (error) {
-      console.warn('vaulter: no offline copy (' + error.message + ')');
-    });
+    return navigator.serviceWorker.register('sw.js');
+  }).then(function (registration) {
+    // Browsers may put their own look for a newer build off; each start asks at once (offline,
+    // the look fails, which is no news).
+    if (registration.active) registration.update().catch(function () {});
+  }, function (error) {
+    console.warn('vaulter: no offline copy (' + error.message + ')');
   });
 })();
