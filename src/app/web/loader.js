@@ -50,7 +50,12 @@
     var byRole = {};
     files.forEach(function (file, i) { byRole[file.role] = buffers[i]; });
     Module.wasmBinary = byRole.wasm;
-    Module.getPreloadedPackage = function () { return byRole.data; };
+    // Asked once; the file system keeps its own copy.
+    Module.getPreloadedPackage = function () {
+      var data = byRole.data;
+      byRole.data = null;
+      return data;
+    };
     var script = document.createElement('script');
     script.src = URL.createObjectURL(new Blob([byRole.js], { type: 'text/javascript' }));
     document.body.appendChild(script);
