@@ -95,13 +95,14 @@ class Cdp:
                            f"{result['exceptionDetails'].get('exception', {}).get('description', '')}")
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout, poll=0.25):
-        """Polls a page expression until it is truthy; returns its value, or None after timeout.
-        A page that is navigating answers with an error; that counts as not yet."""
+    def wait_for(self, expression, timeout, poll=0.25, await_promise=False):
+        """Polls a page expression (a promise's value with await_promise) until it is truthy;
+        returns its value, or None after timeout. A page that is navigating answers with an
+        error; that counts as not yet."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             try:
-                value = self.evaluate(expression)
+                value = self.evaluate(expression, await_promise)
             except CdpError:
                 value = None
             if value:

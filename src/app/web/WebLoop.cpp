@@ -1,5 +1,6 @@
 #include "app/web/WebLoop.h"
 
+#include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -57,6 +58,7 @@ void WebLoop::RunFrame() {
     ++frames_;
     const double frameSeconds = NowSeconds() - now;
     drawingCost_->Frame(delta, frameSeconds - drawing_->lastDrawSeconds(), drawing_->lastDrawSeconds());
+    ReportLevelRunning();
 
     if (!options_.screenshotPath.empty() && world_->unscaledTimeSeconds() >= options_.screenshotAt) {
         const int exitCode = TakeScreenshot(*renderer_, options_.screenshotPath);
@@ -69,6 +71,15 @@ void WebLoop::RunFrame() {
     // The browser presents the canvas when the callback returns.
     if (engine::Application::QuitRequested()) return EndRun(0);
     if (options_.frames > 0 && frames_ >= options_.frames) return EndRun(0);
+}
+
+void WebLoop::ReportLevelRunning() {
+    const GameManager* manager = GameManager::Instance();
+    const bool running = manager != nullptr &&
+                         (manager->gameState == GameState::GameStart || manager->gameState == GameState::GameContinue);
+    if (running == levelRunning_) return;
+    levelRunning_ = running;
+    EM_ASM({ if (Module.onGameLevel) Module.onGameLevel($0 !== 0); }, running);
 }
 
 void WebLoop::SetPaused(bool paused) {

@@ -27,6 +27,9 @@ private:
     bool StartDrawing(std::string* error);
     void RestartClock();
     void EndRun(int exitCode);
+    // Tells the page (Module.onGameLevel) when a level starts and stops running, so that it can
+    // keep the screen awake while the player steers.
+    void ReportLevelRunning();
 
     engine::World* world_ = nullptr;
     AppOptions options_;
@@ -37,4 +40,5 @@ private:
     double lastSeconds_ = 0.0;
     int frames_ = 0;
     bool paused_ = false;
+    bool levelRunning_ = false;
 };

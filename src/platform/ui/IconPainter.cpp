@@ -14,7 +14,15 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Math
 }  // namespace
 
 IconPainter& IconPainter::Fill(IconShape shape, Color color) {
+    if (inset_ != 1.0f) {
+        shape = [shape = std::move(shape), scale = 1.0f / inset_](Vector2 p) { return shape(p * scale); };
+    }
     layers_.push_back({std::move(shape), color});
+    return *this;
+}
+
+IconPainter& IconPainter::Inset(float fraction) {
+    inset_ = fraction;
     return *this;
 }
 

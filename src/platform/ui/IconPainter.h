@@ -19,6 +19,9 @@ public:
 
     // Later layers paint over earlier ones.
     IconPainter& Fill(IconShape shape, Color color);
+    // Shapes filled after this are drawn shrunk to this fraction of the square, about its centre:
+    // a picture set inside a frame.
+    IconPainter& Inset(float fraction);
     // The pixels are painted when first asked for (see Texture).
     TexturePtr Render(std::string name) const;
 
@@ -30,6 +33,7 @@ private:
     static std::vector<std::uint8_t> Paint(int size, const std::vector<Layer>& layers);
 
     int size_;
+    float inset_ = 1.0f;
     std::vector<Layer> layers_;
 };
 

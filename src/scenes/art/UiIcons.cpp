@@ -146,6 +146,14 @@ TexturePtr Get(std::string_view name) {
     return cache.emplace(std::string(name), Render(name, painter->second)).first->second;
 }
 
+bool Paint(std::string_view name, IconPainter& painter) {
+    const auto& painters = Painters();
+    const auto found = painters.find(name);
+    if (found == painters.end()) return false;
+    found->second(painter);
+    return true;
+}
+
 std::vector<std::string_view> Names() {
     std::vector<std::string_view> names;
     for (const auto& [name, paint] : Painters()) names.emplace_back(name);
