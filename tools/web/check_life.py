@@ -1,8 +1,9 @@
 """Browser checks of the game's life on a phone (412x915 at 2.6, touch, sound only after a gesture):
-a tap starts the sound and still presses PLAY; a hidden page pauses (no audio frames, the level
-clock held) and, shown again, goes on after a tap; one tab owns the save (a second one writes
-nothing, and a stale one that buys an upgrade after the other won changes nothing); a lost WebGL
-context comes back mid-level; a browser without WebGL 2 gets a message that says so."""
+a tap starts the sound and still presses PLAY; a drag steers the runner to a gem; a hidden page
+pauses (no audio frames, the level clock held) and, shown again, goes on after a tap; one tab owns
+the save (a second one writes nothing, and a stale one that buys an upgrade after the other won
+changes nothing); a lost WebGL context comes back mid-level; a browser without WebGL 2 gets a
+message that says so."""
 import base64
 import os
 import shutil
@@ -29,6 +30,7 @@ COUNT_AUDIO_FRAMES = """(() => { const node = Module.SDL2 && Module.SDL2.audio &
         node.onaudioprocess = e => { window.audioFrames++; pull(e); }; node.counted = true; }
     return true; })()"""
 CLOCK = "(typeof Module._vaulter_level_clock === 'function' ? Module._vaulter_level_clock() : null)"
+STEER_PROBE = "(typeof Module._vaulter_steer_probe === 'function' ? Module.UTF8ToString(Module._vaulter_steer_probe()) : '')"
 NOTICE = "(n => n && n.style.display !== 'none' ? n.innerText : '')(document.getElementById('notice'))"
 
 
@@ -47,6 +49,9 @@ def tap_canvas(web, page, spot):
 def show(page, visible):
     """Hides the page as a phone does when another app comes up (its window minimised), or shows it."""
     window = page.call("Browser.getWindowForTarget")["windowId"]
+    # The first tap took the page fullscreen; a fullscreen window is restored before it can go down.
+    if not visible and page.call("Browser.getWindowBounds", windowId=window)["bounds"]["windowState"] == "fullscreen":
+        page.call("Browser.setWindowBounds", windowId=window, bounds={"windowState": "normal"})
     page.call("Browser.setWindowBounds", windowId=window,
               bounds={"windowState": "normal" if visible else "minimized"})
     time.sleep(0.3)
@@ -142,6 +147,41 @@ def check_sound_and_pause(web, page, origin, out):
                and resumed[1] > frames and resumed[2] == "running",
                "shown again: the level waits for a tap, then goes on with its sound",
                f"notice {notice!r}; clock {clock} -> {waited} -> {resumed[0]}; audio frames -> {resumed[1]}, {resumed[2]}")
+
+
+def check_drag_steers(web, page, origin):
+    """PLAY by touch, then a thumb held on the lower screen and dragged toward the nearest gem,
+    as a player steers: the runner moves and takes gems."""
+    web.load(page, origin, "seed=3", clear_storage=True)
+    time.sleep(5)
+    tap_canvas(web, page, PLAY_BUTTON)
+    started = level_in_play(page, 15)
+    box = page.evaluate("(r => [r.left, r.top, r.width, r.height])(Module.canvas.getBoundingClientRect())")
+    thumb = (box[0] + 0.5 * box[2], box[1] + 0.8 * box[3])
+    reach = 0.12 * box[2]
+    page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": thumb[0], "y": thumb[1]}])
+    first = taken = None
+    moved = 0.0
+    deadline = time.time() + 40
+    while started and time.time() < deadline:
+        probe = (page.evaluate(STEER_PROBE) or "").split()
+        if len(probe) != 5:
+            break
+        px, pz, gx, gz, gems = (float(v) for v in probe)
+        first = first or (px, pz)
+        moved = max(moved, ((px - first[0]) ** 2 + (pz - first[1]) ** 2) ** 0.5)
+        taken = int(gems)
+        if taken >= 1:
+            break
+        dx, dz = gx - px, gz - pz
+        length = max((dx * dx + dz * dz) ** 0.5, 1e-6)
+        # The joystick's up is world forward (+z), its right world right (+x).
+        page.call("Input.dispatchTouchEvent", type="touchMove",
+                  touchPoints=[{"x": thumb[0] + reach * dx / length, "y": thumb[1] - reach * dz / length}])
+        time.sleep(0.1)
+    page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    web.report(bool(started) and moved > 0.2 and (taken or 0) >= 1, "a drag steers the runner and gems rise",
+               f"runner moved {moved:.1f} units; gems taken {taken}")
 
 
 def check_context_loss(web, page, out):
@@ -244,6 +284,7 @@ def check(web, origin, out):
         page = phone(Cdp(page_websocket(port), timeout=120))
         page.port = port
         check_sound_and_pause(web, page, origin, out)
+        check_drag_steers(web, page, origin)
         check_context_loss(web, page, out)
         check_kept_copy_goes(web, page, origin)
         check_one_tab_owns_the_save(web, page, origin, out, scratch)

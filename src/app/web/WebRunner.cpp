@@ -5,13 +5,18 @@
 // the exported functions below (src/app/web/lifecycle.js).
 #include "app/WindowRunner.h"
 #include "app/web/WebLoop.h"
+#include "core/Utils.h"
 #include "flow/GameManager.h"
+#include "runners/PlayerController.h"
 #include "ui/UIController.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <fmt/format.h>
 
 #include <cstdio>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -50,6 +55,27 @@ EMSCRIPTEN_KEEPALIVE float vaulter_level_clock() {
     const UIController* ui = UIController::Instance();
     if (!manager || !ui || manager->gameState != GameState::GameStart) return -1.0f;
     return ui->timePlay;
+}
+
+// For a thumb that steers from outside (the browser test): "x z x z n", the player's runner and
+// the nearest gem still on the map in world x and z, and the gems taken this run; empty outside a
+// level or with no gem left.
+EMSCRIPTEN_KEEPALIVE const char* vaulter_steer_probe() {
+    static std::string probe;
+    probe.clear();
+    const GameManager* manager = GameManager::Instance();
+    if (!manager || manager->gameState != GameState::GameStart || !PlayerController::Instance) return probe.c_str();
+    const engine::Vector3 player = PlayerController::Instance->transform()->position();
+    float nearest = std::numeric_limits<float>::max();
+    for (const engine::Ref<engine::GameObject>& gem : *manager->listsDiamond) {
+        if (!gem || !gem->activeInHierarchy()) continue;
+        const engine::Vector3 at = gem->transform()->position();
+        const float distance = (at.x - player.x) * (at.x - player.x) + (at.z - player.z) * (at.z - player.z);
+        if (distance >= nearest) continue;
+        nearest = distance;
+        probe = fmt::format("{} {} {} {} {}", player.x, player.z, at.x, at.z, Utils::DiamondGameplay);
+    }
+    return probe.c_str();
 }
 
 }  // extern "C"
