@@ -100,15 +100,28 @@ TEST_F(MotionTest, TheGemRowLightsOneSlotPerCallAndKeepsTheLastOne) {
     EXPECT_TRUE(row->OnDiamond[2]->activeSelf()) << "a call past the end shows the last slot again";
 }
 
-TEST_F(MotionTest, TheCountdownShowsThreeTwoOneAndHidesAfterThreeSeconds) {
+// The start screen's countdown as built: a ring, a disc behind the digit, the digit's text and outline.
+struct CountDownRig {
     GameObject* countDown = GameObject::Create("CountDown");
-    countDown->SetActive(false);
-    GameObject::Create("Ring", countDown->transform());
-    auto* image = GameObject::Create("Disc", countDown->transform())->AddComponent<Image>();
-    GameObject* digit = GameObject::Create("Digit", countDown->transform());
-    auto* text = digit->AddComponent<Text>();
-    digit->AddComponent<Outline>();
-    countDown->AddComponent<UiCountDown>()->timeCountDown = digit->transform();
+    Image* image = nullptr;
+    GameObject* digit = nullptr;
+    Text* text = nullptr;
+    Outline* outline = nullptr;
+
+    CountDownRig() {
+        countDown->SetActive(false);
+        GameObject::Create("Ring", countDown->transform());
+        image = GameObject::Create("Disc", countDown->transform())->AddComponent<Image>();
+        digit = GameObject::Create("Digit", countDown->transform());
+        text = digit->AddComponent<Text>();
+        outline = digit->AddComponent<Outline>();
+        countDown->AddComponent<UiCountDown>()->timeCountDown = digit->transform();
+    }
+};
+
+TEST_F(MotionTest, TheCountdownShowsThreeTwoOneAndHidesAfterThreeSeconds) {
+    const CountDownRig rig;
+    auto [countDown, image, digit, text, outline] = rig;
 
     countDown->SetActive(true);
     world.Frame(kFrame);
@@ -128,14 +141,8 @@ TEST_F(MotionTest, TheCountdownShowsThreeTwoOneAndHidesAfterThreeSeconds) {
 }
 
 TEST_F(MotionTest, EveryDigitOfTheCountdownLandsFromBigInFullColour) {
-    GameObject* countDown = GameObject::Create("CountDown");
-    countDown->SetActive(false);
-    GameObject::Create("Ring", countDown->transform());
-    auto* image = GameObject::Create("Disc", countDown->transform())->AddComponent<Image>();
-    GameObject* digit = GameObject::Create("Digit", countDown->transform());
-    auto* text = digit->AddComponent<Text>();
-    auto* outline = digit->AddComponent<Outline>();
-    countDown->AddComponent<UiCountDown>()->timeCountDown = digit->transform();
+    const CountDownRig rig;
+    auto [countDown, image, digit, text, outline] = rig;
     const Color outlineRest{0, 0, 0, 128 / 255.0f};
 
     countDown->SetActive(true);
