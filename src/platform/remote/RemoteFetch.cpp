@@ -50,7 +50,7 @@ std::optional<HttpTarget> SplitHttpUrl(std::string_view url) {
     path = path.substr(0, path.find('#'));
 
     HttpTarget target{std::string(url.substr(0, pathStart)), std::string(path)};
-    if (target.path.empty() || target.path.front() != '/') target.path.insert(0, "/");
+    if (target.path.empty() || target.path.front() != '/') target.path = "/" + target.path;
     return target;
 }
 
