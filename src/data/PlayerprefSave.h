@@ -10,6 +10,8 @@ public:
     static constexpr int kDailyGiftDays = 5;
     // Keys a won level adds up to; the third opens the key chest.
     static constexpr int kChestKeys = 3;
+    // The longest wait between free wheel spins, in seconds: TimeSpin grows with each spin up to it.
+    static constexpr int kLongestSpinWait = 1600;
 
     static int Coin();
     static void SetCoin(int value);

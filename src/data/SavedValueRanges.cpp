@@ -17,7 +17,6 @@ struct SavedRange {
 };
 
 constexpr int kLastTutorialStep = 3;          // 3: done
-constexpr int kLongestSpinWait = 1600;        // seconds
 constexpr int kLatestSpinStamp = 33'868'799;  // Utils::timeNow() on 31 December at 23:59:59
 constexpr int kLastDayOfYear = 366;
 constexpr int kLastYear = 9999;
@@ -40,7 +39,7 @@ constexpr SavedRange kRanges[] = {
     {SaveKeys::DayDaily, 0, PlayerprefSave::kDailyGiftDays - 1},
     {SaveKeys::DayOfYear, 0, kLastDayOfYear},
     {SaveKeys::DailyYear, 0, kLastYear},
-    {SaveKeys::TimeSpin, 0, kLongestSpinWait},
+    {SaveKeys::TimeSpin, 0, PlayerprefSave::kLongestSpinWait},
     {SaveKeys::TimeStartSpin, 0, kLatestSpinStamp},
     {SaveKeys::CountSpin, 0, kSavedCountCeiling},
     {SaveKeys::SpinTime, 0, kSavedCountCeiling},

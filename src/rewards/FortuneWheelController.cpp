@@ -176,7 +176,9 @@ void FortuneWheelController::TakeFreeSpin() {
     isSpinAgain = engine::PlayerPrefs::GetInt(SaveKeys::SpinAgain) != 0;
     PlayerprefSave::SetTimeStartSpin(Utils::timeNow());
     if (!isSpinAgain) LengthenWait();
-    if (PlayerprefSave::TimeSpin() >= kLongestWait) PlayerprefSave::SetTimeSpin(kLongestWait);
+    if (PlayerprefSave::TimeSpin() >= PlayerprefSave::kLongestSpinWait) {
+        PlayerprefSave::SetTimeSpin(PlayerprefSave::kLongestSpinWait);
+    }
     engine::PlayerPrefs::DeleteKey(SaveKeys::SpinAgain);
     isSpinAgain = false;
 }

@@ -26,7 +26,6 @@ class FortuneWheelController : public engine::Cloneable<FortuneWheelController, 
 public:
     static constexpr int kPrizeSlots = 100;
     static constexpr int kFirstWait = 300;
-    static constexpr int kLongestWait = 1600;
     static constexpr int kEmptySlotAngle = 0;  // where a RewardType that names no prize stops
     using PrizeTable = std::array<int, kPrizeSlots>;
     // Built before the first wheel's first frame; kept for the app run.
