@@ -90,6 +90,18 @@ TEST(NavGrid, ReachesWhatAPathGetsAllTheWayTo) {
     EXPECT_FALSE(grid.Reaches(from, {3, 0, 0})) << "off the grid";
 }
 
+TEST(NavGrid, ABoxSideOnACellLineLeavesTheCellBesideItOpen) {
+    // A two-cell gap between blockers whose sides lie on cell lines, off by the rounding a turned
+    // map brings: it stays open whichever way the rounding goes.
+    for (const float rounding : {-1e-5f, 1e-5f}) {
+        SCOPED_TRACE(rounding);
+        NavMap map = OpenField();
+        map.blockers.push_back(Box(-2, -0.05f, -0.1f - rounding, 0.05f, 1));
+        map.blockers.push_back(Box(0.1f + rounding, -0.05f, 2, 0.05f, 1));
+        EXPECT_TRUE(NavGrid(map).Reaches({0, 0, -1}, {0, 0, 1}));
+    }
+}
+
 TEST(NavGrid, NoJumpIsPlannedOrSteeredThatLandsOutsideThePlayArea) {
     // A thin wall 0.5 from the north edge: crossing it northwards jumps off its far side.
     NavMap map = OpenField();
