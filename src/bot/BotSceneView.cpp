@@ -44,7 +44,32 @@ void CollectEnabledColliders(const engine::GameObject& object, std::vector<const
     for (const engine::Transform* child : object.transform()->children()) CollectEnabledColliders(*child->gameObject(), found);
 }
 
+// The play area, walls, blockers and vaults among `colliders`, added to `map`.
+void AddLayout(const std::vector<const engine::Collider*>& colliders, const RunnerLayers& layers, NavMap& map) {
+    for (const engine::Collider* collider : colliders) {
+        const engine::GameObject& object = *collider->gameObject();
+        if (collider->isTrigger()) {
+            if (object.CompareTag(kPlayAreaTag)) map.playArea.push_back(collider->bounds());
+            if (object.CompareTag(ContactTag::Jump)) map.vaults.push_back(collider->bounds());
+        } else if (collider->attachedRigidbody()) {
+            continue;  // something that moves, not the layout
+        } else if (layers.wall.Contains(object.layer())) {
+            map.walls.push_back(collider->bounds());
+        } else if (!layers.ground.Contains(object.layer())) {
+            map.blockers.push_back(collider->bounds());
+        }
+    }
+}
+
 }  // namespace
+
+NavMap LayoutOf(const engine::GameObject& level, const RunnerLayers& layers) {
+    std::vector<const engine::Collider*> colliders;
+    CollectEnabledColliders(level, colliders);
+    NavMap map;
+    AddLayout(colliders, layers, map);
+    return map;
+}
 
 std::vector<GemInSight> RemainingGems(const GameManager& manager) {
     std::vector<GemInSight> gems;
@@ -85,19 +110,7 @@ NavMap NavMapReader::Read(const GameManager& manager, const PlayerController& pl
         colliders_.clear();
         CollectEnabledColliders(*level, colliders_);
     }
-    for (const engine::Collider* collider : colliders_) {
-        const engine::GameObject& object = *collider->gameObject();
-        if (collider->isTrigger()) {
-            if (object.CompareTag(kPlayAreaTag)) map.playArea.push_back(collider->bounds());
-            if (object.CompareTag(ContactTag::Jump)) map.vaults.push_back(collider->bounds());
-        } else if (collider->attachedRigidbody()) {
-            continue;  // something that moves, not the layout
-        } else if (player.layerWall.Contains(object.layer())) {
-            map.walls.push_back(collider->bounds());
-        } else if (!player.layerGround.Contains(object.layer())) {
-            map.blockers.push_back(collider->bounds());
-        }
-    }
+    AddLayout(colliders_, {player.layerWall, player.layerGround}, map);
     map.chasers = ChaserPositions(manager);
     ForEachActivePickup(manager, [&](const engine::GameObject& pickup, ItemType type) {
         if (!IsHazard(type)) return;

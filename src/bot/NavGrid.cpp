@@ -17,8 +17,13 @@ bool ContainsOnGround(const Bounds& box, const Vector3& p) {
     return p.x >= box.min().x && p.x <= box.max().x && p.z >= box.min().z && p.z <= box.max().z;
 }
 
+// A box whose side lies on a cell line, give or take the rounding of a turned map, touches the
+// cells on that line without overlapping them: the grid reads a map the same at every quarter turn.
+constexpr float kTouchTolerance = 1e-4f;
+
 bool Overlaps(const Bounds& box, float x0, float z0, float x1, float z1) {
-    return box.min().x < x1 && box.max().x > x0 && box.min().z < z1 && box.max().z > z0;
+    return box.min().x < x1 - kTouchTolerance && box.max().x > x0 + kTouchTolerance &&
+           box.min().z < z1 - kTouchTolerance && box.max().z > z0 + kTouchTolerance;
 }
 
 Bounds ShrunkOnGround(const Bounds& box, float margin) {

@@ -47,6 +47,8 @@ public:
     // beside it) toward `to`: the last one is `to`'s cell, or the reachable cell nearest to it.
     // Empty when `from` is not over the grid.
     std::vector<engine::Vector3> PathTo(const engine::Vector3& from, const engine::Vector3& to) const;
+    // Whether PathTo from `from` gets all the way to `to`'s cell (`to` over the grid).
+    bool Reaches(const engine::Vector3& from, const engine::Vector3& to) const;
 
     // Whether running from `from` along `heading` for the next stretch is safe: it does not leave
     // the play area, and a jump it leads into (off a wall top, also one it is about to climb, or
@@ -111,6 +113,9 @@ private:
         unsigned current = 0;
     };
 
+    // The A* search from `standing` toward `goal` (a point over the grid, on the ground): the
+    // reached cell nearest to it, with the way back in search_.
+    int SearchToward(const Standing& standing, const engine::Vector3& goal) const;
     // The nearest point over the grid, on the ground.
     engine::Vector3 OnGrid(const engine::Vector3& point) const;
     engine::Vector3 CenterOf(int index) const { return centres_[static_cast<size_t>(index)]; }

@@ -136,6 +136,27 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
     const int start = standing->cell;
     const Vector3 goal = OnGrid(to);
     const int goalIndex = *IndexAt(goal);
+    const int best = SearchToward(*standing, goal);
+
+    std::vector<Vector3> path;
+    for (int index = best; index != start; index = search_.nodes[static_cast<size_t>(index)].previous) {
+        path.push_back(CenterOf(index));
+    }
+    std::ranges::reverse(path);
+    if (path.empty() || best == goalIndex) path.push_back(goal);
+    return path;
+}
+
+bool NavGrid::Reaches(const Vector3& from, const Vector3& to) const {
+    const std::optional<Standing> standing = StandingAt(from);
+    const Vector3 goal{to.x, 0.0f, to.z};
+    const std::optional<int> goalIndex = IndexAt(goal);
+    return standing && goalIndex && SearchToward(*standing, goal) == *goalIndex;
+}
+
+int NavGrid::SearchToward(const Standing& standing, const Vector3& goal) const {
+    const int start = standing.cell;
+    const int goalIndex = *IndexAt(goal);
 
     // A fresh search: every cell's cost is unknown until its stamp says otherwise.
     Search& search = search_;
@@ -174,13 +195,15 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         const SearchNode& node = search.nodes[static_cast<size_t>(index)];
         const float spent = node.cost;
         if (ranked > spent + node.estimate) continue;  // reached more cheaply since
+        // A goal on the line between two cells is as near the one beside it: reaching its own
+        // cell is what ends the search.
+        if (index == goalIndex) return index;
         const float distance = (CenterOf(index) - goal).magnitude();
         if (distance < bestDistance) {
             best = index;
             bestDistance = distance;
         }
-        if (index == goalIndex) break;
-        const bool onTheGround = At(index).kind != Kind::Wall || (index == start && !standing->onTop);
+        const bool onTheGround = At(index).kind != Kind::Wall || (index == start && !standing.onTop);
         const std::vector<int>& first = onTheGround ? stepIndex_.ground : stepIndex_.top;
         for (int s = first[static_cast<size_t>(index)]; s < first[static_cast<size_t>(index) + 1]; ++s) {
             const Step& step = steps_[static_cast<size_t>(s)];
@@ -191,11 +214,5 @@ std::vector<Vector3> NavGrid::PathTo(const Vector3& from, const Vector3& to) con
         }
     }
 
-    std::vector<Vector3> path;
-    for (int index = best; index != start; index = search.nodes[static_cast<size_t>(index)].previous) {
-        path.push_back(CenterOf(index));
-    }
-    std::ranges::reverse(path);
-    if (path.empty() || best == goalIndex) path.push_back(goal);
-    return path;
+    return best;
 }

@@ -72,6 +72,36 @@ TEST(NavGrid, ALowWallIsCrossedOnlyByItsVault) {
     EXPECT_LT(Vector3::Distance(vaulted.back(), to), 0.1f);
 }
 
+TEST(NavGrid, ReachesWhatAPathGetsAllTheWayTo) {
+    NavMap map = OpenField();
+    // A pen of low walls with no vault: nothing gets in.
+    map.walls.push_back(Box(0.5f, 0.5f, 1.5f, 0.6f, 0.15f));
+    map.walls.push_back(Box(0.5f, 1.4f, 1.5f, 1.5f, 0.15f));
+    map.walls.push_back(Box(0.5f, 0.5f, 0.6f, 1.5f, 0.15f));
+    map.walls.push_back(Box(1.4f, 0.5f, 1.5f, 1.5f, 0.15f));
+    const NavGrid grid(map);
+    const Vector3 from{-1, 0, -1};
+    EXPECT_TRUE(grid.Reaches(from, {-0.5f, 0, 0.5f}));
+    // On the line between two cells: the goal's own cell is reached, not only the one beside it.
+    EXPECT_TRUE(grid.Reaches(from, {0, 0, 0}));
+    EXPECT_TRUE(grid.PathTo(from, {0, 0, 0}).back() == (Vector3{0, 0, 0}));
+    EXPECT_FALSE(grid.Reaches(from, {1, 0, 1})) << "inside the pen";
+    EXPECT_FALSE(grid.Reaches(from, {1.95f, 0, 0})) << "past the edge margin";
+    EXPECT_FALSE(grid.Reaches(from, {3, 0, 0})) << "off the grid";
+}
+
+TEST(NavGrid, ABoxSideOnACellLineLeavesTheCellBesideItOpen) {
+    // A two-cell gap between blockers whose sides lie on cell lines, off by the rounding a turned
+    // map brings: it stays open whichever way the rounding goes.
+    for (const float rounding : {-1e-5f, 1e-5f}) {
+        SCOPED_TRACE(rounding);
+        NavMap map = OpenField();
+        map.blockers.push_back(Box(-2, -0.05f, -0.1f - rounding, 0.05f, 1));
+        map.blockers.push_back(Box(0.1f + rounding, -0.05f, 2, 0.05f, 1));
+        EXPECT_TRUE(NavGrid(map).Reaches({0, 0, -1}, {0, 0, 1}));
+    }
+}
+
 TEST(NavGrid, NoJumpIsPlannedOrSteeredThatLandsOutsideThePlayArea) {
     // A thin wall 0.5 from the north edge: crossing it northwards jumps off its far side.
     NavMap map = OpenField();

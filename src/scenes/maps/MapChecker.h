@@ -2,8 +2,9 @@
 // Whether a map layout is playable with a level table: every start and spawn point stands on the
 // ground or a wall top, clear of walls and inside the play area (also once the rotatable boxes
 // have turned); there are enough spawn points for the busiest level on the map; walls can be
-// climbed; zones and lasers lie in the play area and each beam reaches its far post; the play
-// camera keeps the runner in sight everywhere (walls in the way turn see-through).
+// climbed; zones and lasers lie in the play area and each beam reaches its far post; a runner can
+// get from the player's start to every item spawn point at every quarter turn; the play camera
+// keeps the runner in sight everywhere (walls in the way turn see-through).
 #include "data/DataLevel.h"
 #include "scenes/maps/MapFile.h"
 

@@ -146,7 +146,7 @@ TEST(SceneReloadMaps, AMapFileEditedBetweenLoadsIsBuiltAsEdited) {
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "map1.json";
     nlohmann::json wider = map_test::FixtureMap();
-    wider["walls"][0]["size"][0] = 0.5;  // from 0.4: the same number of characters
+    wider["walls"][0]["size"][0] = 0.52;  // from 0.42: the same number of characters
 
     struct Step {
         const char* what;
@@ -154,10 +154,10 @@ TEST(SceneReloadMaps, AMapFileEditedBetweenLoadsIsBuiltAsEdited) {
         float wallWidth;                       // 0: the map is left empty
     };
     const Step steps[] = {
-        {"first load", map_test::FixtureMap(), 0.4f},
-        {"same-size edit", wider, 0.5f},
+        {"first load", map_test::FixtureMap(), 0.42f},
+        {"same-size edit", wider, 0.52f},
         {"removed", std::nullopt, 0},
-        {"written again", map_test::FixtureMap(), 0.4f},
+        {"written again", map_test::FixtureMap(), 0.42f},
     };
     engine::World world;
     const MapMaterials materials{std::make_shared<engine::Material>(), std::make_shared<engine::Material>(),

@@ -132,8 +132,21 @@ TEST(MapChecker, TallWallMarkedUnclimbableIsABlocker) {
     doc["walls"][0]["size"] = {0.4, 0.9, 0.4};
     doc["walls"][0]["climbable"] = false;
     doc["itemSpawns"][0] = {0.5, 0.9, 0.5};  // its top isn't walkable
-    EXPECT_EQ(Check(doc),
-              std::vector<std::string>{"itemSpawns[0] (0.50, 0.90, 0.50): not on the ground or a wall top"});
+    EXPECT_EQ(Check(doc), (std::vector<std::string>{"itemSpawns[0] (0.50, 0.90, 0.50): not on the ground or a wall top",
+                                                    "itemSpawns[0] (0.50, 0.90, 0.50): cannot be reached from the "
+                                                    "player's start with the map turned 0°, 90°, 180°, 270°"}));
+}
+
+TEST(MapChecker, AWalledInItemSpawnCannotBeReached) {
+    json doc = FixtureMap();
+    // itemSpawns[2] (-0.3, 0, 0) in a pen of blockers: it stands clear of them, but no runner gets in.
+    for (const auto& [at, size] : {std::pair{json{-0.33, 0, 0.2}, json{0.4, 0.3, 0.05}},
+                                   std::pair{json{-0.33, 0, -0.2}, json{0.4, 0.3, 0.05}},
+                                   std::pair{json{-0.5, 0, 0}, json{0.05, 0.3, 0.35}},
+                                   std::pair{json{-0.15, 0, 0}, json{0.05, 0.3, 0.35}}})
+        doc["walls"].push_back({{"at", at}, {"size", size}, {"climbable", false}});
+    EXPECT_EQ(Check(doc), std::vector<std::string>{"itemSpawns[2] (-0.30, 0.00, 0.00): cannot be reached from the "
+                                                   "player's start with the map turned 0°, 90°, 180°, 270°"});
 }
 
 TEST(MapChecker, ToolReportsUnreadableFilesAndTables) {

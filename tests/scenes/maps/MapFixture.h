@@ -17,7 +17,7 @@ inline nlohmann::json FixtureMap() {
       "name": "Fixture",
       "ground": [2, 2],
       "walls": [
-        {"at": [0.5, 0, 0.5], "size": [0.4, 0.3, 0.4]},
+        {"at": [0.5, 0, 0.5], "size": [0.42, 0.3, 0.42]},
         {"at": [-0.5, 0, 0.5], "size": [0.6, 0.2, 0.2], "turns": true},
         {"at": [0.5, 0, -0.5], "size": [0.3, 0.3, 0.3]}
       ],
