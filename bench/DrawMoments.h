@@ -2,20 +2,14 @@
 // Two seeded moments of the game drawn at the phone size 540x960, for the drawing benchmarks:
 // the main screen with its costume turning (before PLAY), and the busiest level with three chasers
 // while the bot plays. Each moves on by fixed frames, so two builds draw the very same frames.
+#include "BenchWindow.h"
 #include "PlayingGame.h"
-#include "platform/render/Renderer.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/window/Window.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 namespace draw_bench {
 
-constexpr int kWidth = 540, kHeight = 960;
+constexpr int kWidth = PictureWindow::kWidth, kHeight = PictureWindow::kHeight;
 enum MomentArg { kMainScreen = 0, kLevel = 1 };
 
 class Moment {
@@ -65,27 +59,19 @@ inline std::unique_ptr<Moment> MakeMoment(int arg) {
     return std::make_unique<Level>();
 }
 
-// A hidden window and its renderer; skips the benchmark without a display.
+// A hidden window and its renderer (null when the benchmark is skipped).
 struct Drawing {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<PictureWindow> picture;
+    engine::Renderer* renderer = nullptr;
 
-    explicit Drawing(benchmark::State& state) {
-        if (!std::getenv("DISPLAY")) {
-            state.SkipWithError("no display: run the benchmarks under xvfb-run");
-            return;
-        }
-        std::string error;
-        window = engine::Window::Open({{kWidth, kHeight}, "bench", true}, &error);
-        if (window) renderer = engine::Renderer::Create(&error);
-        if (!renderer) state.SkipWithError(error.c_str());
+    explicit Drawing(benchmark::State& state) : picture(OpenBenchWindow(state)) {
+        if (picture) renderer = &picture->renderer();
     }
 
     // Scene, UI and the present that makes the rasteriser finish.
     void Frame(engine::World& world) {
-        renderer->DrawScene(world, kWidth, kHeight);
-        renderer->DrawUi(engine::BuildUiDrawList(world, kWidth, kHeight));
-        window->Present();
+        picture->Draw(world, true);
+        picture->window().Present();
     }
 };
 

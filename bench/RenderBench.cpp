@@ -10,6 +10,7 @@
 //                           shadow tap, no fog); /1 with them on: the ratio of the two is their
 //                           cost; /2 all but the multisampling
 // Each reports the frame's draw calls (target ≤ 150).
+#include "BenchWindow.h"
 #include "PlayingGame.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FramePlanner.h"
@@ -19,7 +20,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/World.h"
-#include "platform/window/Window.h"
 #include "run/RunServices.h"
 #include "scenes/art/PrimitiveMeshes.h"
 
@@ -132,32 +132,20 @@ void BM_RenderFramePlan(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFramePlan)->Unit(benchmark::kMicrosecond);
 
-bool HasDisplay(benchmark::State& state) {
-    if (std::getenv("DISPLAY")) return true;
-    state.SkipWithError("no display: run the benchmarks under xvfb-run");
-    return false;
-}
-
 void BM_RenderFrameSubmit(benchmark::State& state) {
-    if (!HasDisplay(state)) return;
-    std::string error;
-    auto window = Window::Open({{540, 960}, "bench", true}, &error);
-    auto renderer = window ? Renderer::Create(&error) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    const auto picture = OpenBenchWindow(state);
+    if (!picture) return;
     Level level;
     for (auto _ : state) {
         level.Animate();
-        renderer->DrawScene(level.world, 540, 960);
+        picture->Draw(level.world, false);
         // The GPU's own work (llvmpipe threads) is not the frame's CPU cost; finish it off the clock.
         state.PauseTiming();
-        window->Present();
+        picture->window().Present();
         state.ResumeTiming();
     }
-    state.counters["draw_calls"] = renderer->stats().drawCalls;
-    state.counters["triangles"] = renderer->stats().triangles;
+    state.counters["draw_calls"] = picture->renderer().stats().drawCalls;
+    state.counters["triangles"] = picture->renderer().stats().triangles;
 }
 BENCHMARK(BM_RenderFrameSubmit)->Unit(benchmark::kMicrosecond);
 
@@ -180,30 +168,24 @@ void BM_RenderGameFramePlan(benchmark::State& state) {
 BENCHMARK(BM_RenderGameFramePlan)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderGameFrameSubmit(benchmark::State& state) {
-    if (!HasDisplay(state)) return;
-    std::string error;
-    auto window = Window::Open({{540, 960}, "bench", true}, &error);
-    auto renderer = window ? Renderer::Create(&error) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    const auto picture = OpenBenchWindow(state);
+    if (!picture) return;
     // Multisampling asked for outright: the automatic choice leaves it off on a software renderer.
     const RenderQuality qualities[] = {{0, false, false}, {4, true, true}, {0, true, true}};
-    renderer->SetQuality(qualities[state.range(0)]);
+    picture->renderer().SetQuality(qualities[state.range(0)]);
     PlayingGame game;
     game.UntilPlaying();
     for (auto _ : state) {
-        renderer->DrawScene(game.world, 540, 960);
+        picture->Draw(game.world, false);
         // The GPU's own work and the next game frame are not the submission's cost.
         state.PauseTiming();
-        window->Present();
+        picture->window().Present();
         game.Frame();
         if (!game.PlayingLevel()) game.UntilPlaying();
         state.ResumeTiming();
     }
-    state.counters["draw_calls"] = renderer->stats().drawCalls;
-    state.counters["triangles"] = renderer->stats().triangles;
+    state.counters["draw_calls"] = picture->renderer().stats().drawCalls;
+    state.counters["triangles"] = picture->renderer().stats().triangles;
 }
 BENCHMARK(BM_RenderGameFrameSubmit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

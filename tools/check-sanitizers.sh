@@ -7,6 +7,7 @@
 #   tools/check-sanitizers.sh                      # CI: 50 levels, 30 s per fuzz target
 #   AUTOPLAY_LEVELS=10 FUZZ_SECONDS=10 tools/check-sanitizers.sh
 #   FUZZ_RUNS=1000000 tools/check-sanitizers.sh    # the long run: a million inputs per target
+#   VAULTER_WERROR=ON tools/check-sanitizers.sh    # as CI: any compiler warning fails the build
 #
 # The tree leaves out the benchmarks and developer tools and keeps only line tables for debug
 # information (enough for symbolized reports), which roughly halves its build time.
@@ -25,7 +26,8 @@ step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 step "configure and build $tree"
 CC=clang CXX=clang++ cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
-  -DVAULTER_SANITIZE=ON -DVAULTER_FUZZ=ON -DVAULTER_EXTRAS=OFF >/dev/null
+  -DVAULTER_SANITIZE=ON -DVAULTER_FUZZ=ON -DVAULTER_EXTRAS=OFF \
+  -DVAULTER_WERROR="${VAULTER_WERROR:-OFF}" >/dev/null
 cmake --build "$tree" -j"$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

@@ -19,11 +19,10 @@ public:
     // Parses and checks the five texts and replaces all five lists on success. On failure the
     // log names the table and the reason, and the lists in force stay as they are.
     bool LoadTables(const GameTableTexts& texts);
+    // Replaces all five lists with a set already parsed and checked against `limits`.
+    void StoreTables(GameTables tables);
 
     // Unlock level of a costume: the Level of the first shop row for it; 0 without a row, so
     // such a costume is available from the start.
     int getLevelUnlockCharacter(int id) const;
-
-private:
-    void StoreTables(GameTables tables);
 };

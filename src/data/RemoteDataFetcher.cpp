@@ -128,6 +128,7 @@ void RemoteDataFetcher::ApplyLastFetch() {
     const engine::FetchInfo& info = config.Info();
     switch (info.lastFetchStatus) {
         case engine::LastFetchStatus::Success:
+            activatedTables_.reset();
             if (!config.Activate([this](const engine::RemoteValues& values) { return CheckTables(values); })) return;
             DebugLog(fmt::format("Remote data loaded and ready (last fetch time {}).",
                                  engine::FormatWallClock(info.fetchTime)));
@@ -151,17 +152,25 @@ void RemoteDataFetcher::DelayGetData() {
         engine::Log::Info("RemoteDataFetcher: no RemoteDataController in the scene; tables not loaded");
         return;
     }
+    if (activatedTables_) {
+        controller->StoreTables(std::move(*activatedTables_));
+        activatedTables_.reset();
+        return;
+    }
     const auto& config = engine::RemoteConfig::Instance();
     const TableTexts texts = TextsOf([&config](std::string_view key) { return config.GetString(std::string(key)); },
                                      Fallbacks());
     controller->LoadTables(View(texts));
 }
 
-std::string RemoteDataFetcher::CheckTables(const engine::RemoteValues& values) const {
+std::string RemoteDataFetcher::CheckTables(const engine::RemoteValues& values) {
     const RemoteDataController* controller = RemoteDataController::Instance();
-    const GameTablesResult result =
-        ParseRemoteTables(values, Fallbacks(), controller ? controller->limits : DefaultTableLimits());
-    return result ? std::string() : result.error;
+    GameTablesResult result = ParseRemoteTables(values, Fallbacks(),
+                                                controller ? controller->limits : DefaultTableLimits());
+    if (!result) return result.error;
+    // Checked against other limits than the scene's, they are parsed again when it loads them.
+    if (controller) activatedTables_ = std::move(result.tables);
+    return {};
 }
 
 DefaultTableTexts RemoteDataFetcher::Fallbacks() const {

@@ -8,6 +8,7 @@
 #include "platform/scene/World.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // The default texts of the five tables as read from the asset folder.
@@ -47,9 +48,14 @@ private:
     // Activates the values of a successful fetch once its five tables parse and keep their rules
     // as a set; otherwise logs why there are none.
     void ApplyLastFetch();
-    // Why a fetched set's tables would be rejected, or empty when they form a valid set.
-    std::string CheckTables(const engine::RemoteValues& values) const;
+    // Why a fetched set's tables would be rejected, or empty when they form a valid set, whose
+    // tables it then keeps in activatedTables_ (Activate makes a set that passes active).
+    std::string CheckTables(const engine::RemoteValues& values);
     DefaultTableTexts Fallbacks() const;
+
+    // The tables of the set the last fetch activated, parsed and checked against the scene's
+    // limits, until they are handed to RemoteDataController: one parse per fetched set.
+    std::optional<GameTables> activatedTables_;
 };
 
 // The five tables a set of remote values carries: each key's value, or the fallback text for a

@@ -1,6 +1,4 @@
-// Utils::LevelDataMap reads the saved level and the level table, so it lives with the data
-// rather than in core/, which sits below it.
-#include "core/Utils.h"
+#include "data/UtilsLevelData.h"
 
 #include "data/PlayerPrefsController.h"
 #include "data/RemoteDataController.h"

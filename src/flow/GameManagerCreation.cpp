@@ -1,8 +1,8 @@
 // Creation of the game scene: first-run seeding, level choice, theme, map and costume.
-#include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
 #include "data/PlayerprefSave.h"
 #include "data/RemoteDataController.h"
+#include "data/UtilsLevelData.h"
 #include "flow/GameManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::array<int, 6> kSlotAngles{330, 90, 210, 30, 270, 150};
-constexpr std::array<std::string_view, 3> kUpgradeItems{"HITPOINT", "DAMEGE", "BOOSTER"};
 constexpr float kCloseButtonDelay = 2.5f;
 
 const std::vector<DataFortuneWheel>& WheelRows() {
@@ -368,8 +367,9 @@ bool FortuneWheelController::choseUpgrate(int chosen) {
     // Capped at the upgrade table's last row, as the upgrade panel caps its purchases.
     const int lastLevel = tables && !tables->upgradeData.empty() ? static_cast<int>(tables->upgradeData.size()) - 1 : 0;
     const int upgrade = std::clamp(chosen, 0, 2);
-    const std::string_view item = kUpgradeItems[static_cast<size_t>(upgrade)];
-    const int level = GetLevelItem(item);
+    const auto type = static_cast<UIController::TypeItemUpgrade>(upgrade);
+    const std::string_view item = UIController::UpgradeName(type);
+    const int level = UIController::GetLevelItem(type);
     if (level >= lastLevel) {
         engine::Log::Info("FortuneWheel: {} is at the upgrade table's last level {}; not raised", item, lastLevel);
         return false;
@@ -389,21 +389,24 @@ bool FortuneWheelController::choseUpgrate(int chosen) {
 
 void FortuneWheelController::ShowUpgradeWon() {
     UIController* ui = UIController::Instance();
-    const std::string_view item = kUpgradeItems[static_cast<size_t>(won_.upgrade)];
+    const auto type = static_cast<UIController::TypeItemUpgrade>(won_.upgrade);
     // The burst plays over the raised card of the upgrade panel, which the wheel covers for now.
-    if (ui) ui->ShowUpgradeParticle(static_cast<UIController::TypeItemUpgrade>(won_.upgrade));
+    if (ui) ui->ShowUpgradeParticle(type);
     SendEventAnalytics::SendEvent_spin_reward(PlayerprefSave::CountSpin(), "upgrade_item", 0);
     // An upgrade held at the last row was not granted: only the wheel's own prize report goes out.
-    if (won_.upgraded) SendEventAnalytics::SendEvent_upgrade_item("spin", item, GetLevelItem(item), 0);
+    if (won_.upgraded) {
+        SendEventAnalytics::SendEvent_upgrade_item("spin", UIController::UpgradeName(type),
+                                                   UIController::GetLevelItem(type), 0);
+    }
     if (ui) ui->ShowItemUpgrade();
     idUpgrate = getIdUprateInSpin();
     showIconUpgrate(idUpgrate);
 }
 
 int FortuneWheelController::GetLevelItem(std::string_view item) {
-    if (item == "HITPOINT") return PlayerPrefsController::LevelHitpoint();
-    if (item == "DAMEGE") return PlayerPrefsController::LevelDamage();
-    if (item == "BOOSTER") return PlayerPrefsController::LevelBooster();
+    for (const auto type : UIController::kUpgradeTypes) {
+        if (item == UIController::UpgradeName(type)) return UIController::GetLevelItem(type);
+    }
     return 0;
 }
 

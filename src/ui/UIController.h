@@ -35,6 +35,8 @@ class UIController : public BehaviourSingleton<UIController> {
 public:
     // The three upgrades of the runner; their names are sent as text in analytics events.
     enum class TypeItemUpgrade : int { HITPOINT = 0, DAMEGE = 1, BOOSTER = 2 };
+    static constexpr std::array kUpgradeTypes{TypeItemUpgrade::HITPOINT, TypeItemUpgrade::DAMEGE,
+                                              TypeItemUpgrade::BOOSTER};
     static const char* UpgradeName(TypeItemUpgrade type);
 
     // Scene data.

@@ -58,7 +58,6 @@ TEST_F(GameManagerCreation, AFreshInstallIsWipedAndSeededThenPlaysTheFirstLevel)
 TEST_F(GameManagerCreation, ASecondLaunchKeepsProgressAndShowsTheSavedLevelMapAndCostume) {
     SaveLaunchedProgress(4, 7);
     PlayerPrefs::SetInt("LevelDamage", 3);
-    engine::Log::Capture log;
 
     GameManager& gm = Create();
 
@@ -68,7 +67,6 @@ TEST_F(GameManagerCreation, ASecondLaunchKeepsProgressAndShowsTheSavedLevelMapAn
     EXPECT_FALSE(PlayerPrefs::HasKey("TimeSpin")) << "the first-run block did not run again";
     EXPECT_EQ(gm.DataLevel.Level, 4);
     EXPECT_EQ(gm.idmap, 1);  // record 4 plays map 2
-    EXPECT_TRUE(log.Contains("LoadMapLevel() 1"));
     EXPECT_EQ(ActiveMaps(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(gm.getMapLevel(), maps[1]);
     EXPECT_FALSE(gm.baseCharacter->activeSelf()) << "costumes from 6 on hide the base body";

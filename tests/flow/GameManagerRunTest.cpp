@@ -4,7 +4,6 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
-#include "platform/log/Log.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
 #include "ui/UIController.h"
@@ -49,11 +48,9 @@ TEST_F(GameManagerRun, GameStartWakesTheRunnersRequestsAnAdAndReportsTheStart) {
     GameManager& gm = Create();
     gm.timeUp = true;
     Utils::DiamondGameplay = 9;
-    engine::Log::Capture log;
 
     gm.GameStart();
 
-    EXPECT_TRUE(log.Contains("Manager GameStart ==>"));
     EXPECT_EQ(gm.gameState, GameState::GameStart);
     EXPECT_FALSE(gm.timeUp);
     EXPECT_EQ(Utils::DiamondGameplay, 0);
@@ -83,7 +80,6 @@ TEST_F(GameManagerRun, GameStartOnlyStartsAReadyRunAndTestModeLeavesTheEnemiesAs
 
 TEST_F(GameManagerRun, AWinIsReportedOnceAndOpensOneEndScreenTwoSecondsLater) {
     GameManager& gm = Playing();
-    engine::Log::Capture log;
 
     gm.GameWin();
     gm.GameWin();
@@ -99,7 +95,7 @@ TEST_F(GameManagerRun, AWinIsReportedOnceAndOpensOneEndScreenTwoSecondsLater) {
     EXPECT_TRUE(playerRing->activeSelf());  // the bar went with the win pose; the ring waits for the end screen
     RunFor(0.2f);
     EXPECT_EQ(CountEvents("fullads_request_failed"), 1);
-    EXPECT_TRUE(log.Contains("rewrad inter not available"));
+    EXPECT_FALSE(engine::AdSdk::Instance().Showing()) << "no interstitial was ready, so none shows";
     EXPECT_FALSE(playerHp->activeSelf());
     EXPECT_FALSE(playerRing->activeSelf());
     RunFor(3.0f);

@@ -10,7 +10,7 @@ class EnemyBoost : public EnemyTestScene {
 protected:
     // A ramped-up chaser running straight along +z.
     Enemy& RampedChaser() {
-        Enemy& enemy = Setup({}, {-3, 0, -3}, false);
+        Enemy& enemy = PlaceRunners({}, {-3, 0, -3}, false);
         Begin();
         manager->objectIsRunner = nullptr;
         RunUntilRamped(enemy);
@@ -61,7 +61,7 @@ TEST_F(EnemyBoost, AChasersBoostIsHalfAsFastAgainAndEndsBackAtItsSpeed) {
 }
 
 TEST_F(EnemyBoost, TheHuntedEnemyKeepsEveryEnergyBoostForGood) {
-    Enemy& enemy = Setup({}, {-3, 0, -3}, true);
+    Enemy& enemy = PlaceRunners({}, {-3, 0, -3}, true);
     Create();
     engine::GameObject* energy = AddPickup(ItemType::Enerzy, {0, 0, 0.3f});
     Begin();

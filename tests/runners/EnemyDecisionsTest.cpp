@@ -26,7 +26,7 @@ struct ChaseCase {
 class ChaserReach : public EnemyDecisions, public ::testing::WithParamInterface<ChaseCase> {};
 
 TEST_P(ChaserReach, TurnsAndAttacksByDistance) {
-    Enemy& enemy = Setup({}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, false);
     Begin();
     PutRunner(GetParam().runnerAt, GetParam().runnerTag);
     const int hpBefore = player->HpPlayer;
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EnemyDecisions, ChaserWithoutARunnerRunsOnAlongItsFacing) {
-    Enemy& enemy = Setup({}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, false);
     Begin();
     manager->objectIsRunner = nullptr;  // what the player's invisibility does
     RunUntilRamped(enemy);
@@ -59,7 +59,7 @@ TEST_F(EnemyDecisions, ChaserWithoutARunnerRunsOnAlongItsFacing) {
 }
 
 TEST_F(EnemyDecisions, OneAttackHitsOnceAndHoldsTheFacingForItsDuration) {
-    Enemy& enemy = Setup({}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, false);
     Begin();
     engine::Transform* runner = PutRunner({0.04f, 0, 0.04f}, "Player");
     const int hpBefore = player->HpPlayer;
@@ -75,7 +75,7 @@ TEST_F(EnemyDecisions, OneAttackHitsOnceAndHoldsTheFacingForItsDuration) {
 }
 
 TEST_F(EnemyDecisions, FallIsClampedAtMinusThree) {
-    Enemy& enemy = Setup({0, 3, 0}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({0, 3, 0}, kPlayerAway, false);
     Begin();
     for (const float fall : {-5.0f, -2.5f}) {
         enemy.rig->SetVelocity({0.2f, fall, 0});
@@ -89,7 +89,7 @@ TEST_F(EnemyDecisions, FallIsClampedAtMinusThree) {
 // ---- the start ramp ---------------------------------------------------------------------------
 
 TEST_F(EnemyDecisions, ChaserRampsFromRestByOneFrameTimeEveryTenthOfASecond) {
-    Enemy& enemy = Setup({}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, false);
     Begin();
     EXPECT_EQ(enemy.speed, 0.0f);
     float last = 0.0f;
@@ -118,7 +118,7 @@ TEST_F(EnemyDecisions, ChaserRampsFromRestByOneFrameTimeEveryTenthOfASecond) {
 }
 
 TEST_F(EnemyDecisions, AnEnemyAddedDuringPlayRampsFromRestToo) {
-    Setup({}, kPlayerAway, false);
+    PlaceRunners({}, kPlayerAway, false);
     Begin();
     manager->InstanceEnemy(false);
     Enemy& added = *manager->enemys.back()->GetComponent<Enemy>();
@@ -142,7 +142,7 @@ struct TargetCase {
 class HuntedTarget : public EnemyDecisions, public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(HuntedTarget, PicksTheFirstLaterHolderAtAWiderAngleFromThePlayerThanTheFirstAvailable) {
-    Enemy& enemy = Setup({}, {2, 0, 0}, true);
+    Enemy& enemy = PlaceRunners({}, {2, 0, 0}, true);
     Create();
     std::vector<GameObject*> holders;
     for (size_t i = 0; i < GetParam().holders.size(); ++i) {
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EnemyDecisions, WithNothingAvailableTheHuntedEnemyPicksAnyHolderAndReTargetsOnlyOnArrival) {
-    Enemy& enemy = Setup({}, {-3, 0, -3}, true);
+    Enemy& enemy = PlaceRunners({}, {-3, 0, -3}, true);
     Create();
     std::vector<GameObject*> holders;
     for (const Vector3 at : {Vector3{2, 0, 2}, Vector3{-2, 0, 2}, Vector3{0, 0, 3}}) {
@@ -197,7 +197,7 @@ TEST_F(EnemyDecisions, WithNothingAvailableTheHuntedEnemyPicksAnyHolderAndReTarg
 }
 
 TEST_F(EnemyDecisions, TheHuntedEnemyDropsATakenTarget) {
-    Enemy& enemy = Setup({}, {-3, 0, -3}, true);
+    Enemy& enemy = PlaceRunners({}, {-3, 0, -3}, true);
     Create();
     GameObject* first = AddPickup(ItemType::HP, {2, 0, 2});
     GameObject* second = AddPickup(ItemType::HP, {-2, 0, 2});
@@ -221,7 +221,7 @@ struct FleeCase {
 class HuntedFlight : public EnemyDecisions, public ::testing::WithParamInterface<FleeCase> {};
 
 TEST_P(HuntedFlight, TurnsAwayFromAClosePlayerItCanSee) {
-    Enemy& enemy = Setup({}, {0, 0, -5}, true);
+    Enemy& enemy = PlaceRunners({}, {0, 0, -5}, true);
     Create();
     GameObject* ahead = AddPickup(ItemType::HP, {3, 0, 3});
     GameObject* behind = AddPickup(ItemType::HP, {-3, 0, -3});

@@ -11,7 +11,7 @@ protected:
     // An enemy running straight along +z: a chaser with no runner to steer at, ramped up, or the
     // hunted enemy on a map without pickups.
     Enemy& RunningEnemy(bool hunted) {
-        Enemy& enemy = Setup({}, {-3, 0, -3}, hunted);
+        Enemy& enemy = PlaceRunners({}, {-3, 0, -3}, hunted);
         Begin();
         if (hunted) {
             Frames(2);  // running, and standing on the ground as far as it knows

@@ -25,7 +25,7 @@ constexpr Vector3 kPlayerAway{-3, 0, -3};
 // ---- hit points -------------------------------------------------------------------------------
 
 TEST_F(EnemyPickups, HitsWithinTheGraceTimeCountOnce) {
-    Enemy& enemy = Setup({}, kPlayerAway, true);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, true);
     Begin();
     ASSERT_EQ(enemy.HpPlayer, 100);
 
@@ -46,7 +46,7 @@ TEST_F(EnemyPickups, HitsWithinTheGraceTimeCountOnce) {
 }
 
 TEST_F(EnemyPickups, TheLastHitBringsTheHuntedEnemyDownAndWinsTheLevel) {
-    Enemy& enemy = Setup({}, kPlayerAway, true);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, true);
     Begin();
     enemy.Attacked(100);
     Frames(1);
@@ -59,7 +59,7 @@ TEST_F(EnemyPickups, TheLastHitBringsTheHuntedEnemyDownAndWinsTheLevel) {
 }
 
 TEST_F(EnemyPickups, NoBlowOverflowsOrHealsTheHuntedEnemy) {
-    Enemy& enemy = Setup({}, kPlayerAway, true);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, true);
     Begin();
     enemy.HpPlayer = INT_MAX;
     enemy.Attacked(INT_MIN);
@@ -81,7 +81,7 @@ struct ZoneCase {
 class EnemyStun : public EnemyPickups, public ::testing::WithParamInterface<ZoneCase> {};
 
 TEST_P(EnemyStun, AZoneStunsTheEnemyForTwoAndAHalfSeconds) {
-    Enemy& enemy = Setup({}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, false);
     Begin();
     enemy.effElectric->SetActive(GetParam().ownAuraShowing);
     AddZone(GetParam().tag, {0, 0.1f, 0}, {0.3f, 0.3f, 0.3f});
@@ -115,7 +115,7 @@ struct EndCase {
 class EnemyStunAtTheEnd : public EnemyPickups, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(EnemyStunAtTheEnd, AStunRunningWhenTheLevelEndsIsNeverLifted) {
-    Enemy& enemy = Setup({}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, false);
     Begin();
     AddZone("item_ice_attack", {0, 0.1f, 0}, {0.3f, 0.3f, 0.3f});
     Frames(2);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, EnemyStunAtTheEnd,
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EnemyPickups, AChaserSlowsInShowingMudOnceItsRampIsDone) {
-    Enemy& enemy = Setup({}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, false);
     Begin();
     manager->objectIsRunner = nullptr;
     RunUntilRamped(enemy);
@@ -159,7 +159,7 @@ TEST_F(EnemyPickups, AChaserSlowsInShowingMudOnceItsRampIsDone) {
 // ---- pickups ----------------------------------------------------------------------------------
 
 TEST_F(EnemyPickups, ChasersRunThroughPickups) {
-    Enemy& enemy = Setup({}, kPlayerAway, false);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, false);
     Create();
     GameObject* gem = AddPickup(ItemType::Diamond, {0, 0, 0.15f});
     GameObject* health = AddPickup(ItemType::HP, {0, 0, 0.3f});
@@ -173,7 +173,7 @@ TEST_F(EnemyPickups, ChasersRunThroughPickups) {
 }
 
 TEST_F(EnemyPickups, TheHuntedEnemyTakesAGemAndHeadsForTheNextPickup) {
-    Enemy& enemy = Setup({}, kPlayerAway, true);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, true);
     Create();
     GameObject* gem = AddPickup(ItemType::Diamond, {0, 0, 0.3f});
     GameObject* health = AddPickup(ItemType::HP, {3, 0, -3});
@@ -187,7 +187,7 @@ TEST_F(EnemyPickups, TheHuntedEnemyTakesAGemAndHeadsForTheNextPickup) {
 }
 
 TEST_F(EnemyPickups, TheHuntedEnemyGetsUpTwoSecondsAfterItsOwnBombGoesOff) {
-    Enemy& enemy = Setup({}, kPlayerAway, true);
+    Enemy& enemy = PlaceRunners({}, kPlayerAway, true);
     Create();
     GameObject* bomb = AddPickup(ItemType::Bom, {0, 0, 0.3f});
     Begin();

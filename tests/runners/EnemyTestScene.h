@@ -10,7 +10,7 @@ class EnemyTestScene : public RunnerTestScene {
 protected:
     // Builds the player at `playerFeet` and the scene's enemy at `enemyFeet`; call Begin() next,
     // or Create() first to add pickups. `hunted` makes the level a "Catch" level.
-    Enemy& Setup(const engine::Vector3& enemyFeet, const engine::Vector3& playerFeet, bool hunted) {
+    Enemy& PlaceRunners(const engine::Vector3& enemyFeet, const engine::Vector3& playerFeet, bool hunted) {
         if (hunted) level.Mission_Enemy = "Catch";
         PlayerController& still = MakePlayer(playerFeet);
         still.speedDefault = 0.0f;

@@ -5,20 +5,13 @@
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
-#include "platform/render/Renderer.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/window/PngFile.h"
-#include "platform/window/Window.h"
-#include "run/RunServices.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
 #include "runners/RunnerAnimatorNames.h"
 #include "scenes/GameScenes.h"
-
-#include <CLI/CLI.hpp>
+#include "shots/PictureTool.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +19,6 @@
 namespace {
 
 using namespace engine;
-constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1 / 60.0f;
 // A chaser this close behind, but not yet on the player.
 constexpr float kChaseNearest = 0.12f;
@@ -64,43 +56,18 @@ std::vector<Shot> Shots() {
     };
 }
 
-bool Save(Renderer& renderer, World& world, const std::filesystem::path& path) {
-    renderer.DrawScene(world, kWidth, kHeight);
-    renderer.DrawUi(BuildUiDrawList(world, kWidth, kHeight));
-    std::string error;
-    if (!WritePng(path, renderer.ReadPixels(), &error)) {
-        std::fprintf(stderr, "action-shots: %s\n", error.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Plays with the bot and saves a climb, a vault, a slide and a chase as PNG files"};
-    std::filesystem::path out = "docs/screenshots";
+    PictureCommandLine command{"Plays with the bot and saves a climb, a vault, a slide and a chase as PNG files"};
     unsigned long long seed = 3;
     float minutes = 5;
-    app.add_option("--out", out, "Folder for the PNG files");
-    app.add_option("--seed", seed, "Seed of the game's random numbers");
-    app.add_option("--minutes", minutes, "Play time to look for the moves in");
-    CLI11_PARSE(app, argc, argv);
-    std::filesystem::create_directories(out);
+    command.app.add_option("--seed", seed, "Seed of the game's random numbers");
+    command.app.add_option("--minutes", minutes, "Play time to look for the moves in");
+    CLI11_PARSE(command.app, argc, argv);
 
-    std::string error;
-    auto window = Window::Open({{kWidth, kHeight}, "action-shots", true}, &error);
-    auto renderer = window ? Renderer::Create(&error) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "action-shots: %s\n", error.c_str());
-        return 4;
-    }
-    RunOptions run;
-    run.seed = seed;
-    run.screenWidth = kWidth;
-    run.screenHeight = kHeight;
-    RunServices services(std::move(run));
+    auto tool = PictureTool::Start("action-shots", command.out, RunOptions::Seeded(seed));
+    if (!tool) return PictureTool::kExitCannotStart;
 
     World world;
     StartGame(world);
@@ -110,7 +77,7 @@ int main(int argc, char** argv) {
     const int frames = static_cast<int>(minutes * 60 / kFrame);
     for (int frame = 0; frame < frames && left > 0; ++frame) {
         // The ad network first, as the front ends run it: the bot's continue video has to end.
-        services.ads().Update(kFrame);
+        tool->services().ads().Update(kFrame);
         world.Frame(kFrame);
         const PlayerController* player = PlayerController::Instance;
         const GameManager* manager = GameManager::Instance();
@@ -119,7 +86,7 @@ int main(int argc, char** argv) {
             if (shot.saved) continue;
             shot.heldFor = playing && shot.showing(*player) ? shot.heldFor + kFrame : 0;
             if (shot.heldFor < shot.holdSeconds) continue;
-            if (!Save(*renderer, world, out / shot.file)) return 5;
+            if (!tool->Save(world, shot.file)) return PictureTool::kExitNotSaved;
             shot.saved = true;
             --left;
         }

@@ -7,29 +7,23 @@
 //   xvfb-run -a ./build/tools/screen-shots --out docs/screenshots
 #include "bot/Autoplay.h"
 #include "core/Utils.h"
+#include "data/PlayerprefSave.h"
 #include "data/SaveKeys.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
-#include "platform/render/Renderer.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/window/PngFile.h"
-#include "platform/window/Window.h"
-#include "data/PlayerprefSave.h"
 #include "rewards/ControlBestReward.h"
 #include "rewards/FortuneWheelController.h"
 #include "rewards/ItemReward.h"
-#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
+#include "shots/PictureTool.h"
 #include "ui/Setting.h"
 #include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +31,6 @@
 namespace {
 
 using namespace engine;
-constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1 / 60.0f;
 constexpr float kGiveUpSeconds = 600.0f;
 
@@ -91,29 +84,18 @@ void OpenChestBox(bool coins) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Renders the game's screens, as the bot plays through them, as PNG files"};
-    std::filesystem::path out = "docs/screenshots";
-    app.add_option("--out", out, "Folder for the PNG files");
-    CLI11_PARSE(app, argc, argv);
-    std::filesystem::create_directories(out);
+    PictureCommandLine command{"Renders the game's screens, as the bot plays through them, as PNG files"};
+    CLI11_PARSE(command.app, argc, argv);
 
-    std::string error;
-    auto window = Window::Open({{kWidth, kHeight}, "screen-shots", true}, &error);
-    auto renderer = window ? Renderer::Create(&error) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "screen-shots: %s\n", error.c_str());
-        return 4;
-    }
     RunOptions run = RunOptions::Seeded(1);
-    run.screenWidth = kWidth;
-    run.screenHeight = kHeight;
     // No fill: no ad covers the screens, and the bot takes no video.
     run.adFill = AdFill::None;
-    RunServices services(std::move(run));
-    AdSdk& ads = services.ads();
+    auto tool = PictureTool::Start("screen-shots", command.out, std::move(run));
+    if (!tool) return PictureTool::kExitCannotStart;
+    AdSdk& ads = tool->services().ads();
 
     World world;
-    UiSystem::For(world).SetScreenSize(kWidth, kHeight);
+    UiSystem::For(world).SetScreenSize(PictureWindow::kWidth, PictureWindow::kHeight);
     StartGame(world);
     StartAutoplay(0, {});
 
@@ -181,14 +163,7 @@ int main(int argc, char** argv) {
             if (shots[next].open) shots[next].open();
         }
         if (dueAt < 0 || t < dueAt) continue;
-        renderer->DrawScene(world, kWidth, kHeight);
-        renderer->DrawUi(BuildUiDrawList(world, kWidth, kHeight));
-        const std::filesystem::path path = out / shots[next].file;
-        if (!WritePng(path, renderer->ReadPixels(), &error)) {
-            std::fprintf(stderr, "screen-shots: %s\n", error.c_str());
-            return 5;
-        }
-        std::printf("%s\n", path.c_str());
+        if (!tool->Save(world, shots[next].file)) return PictureTool::kExitNotSaved;
         shots[next].then();
         ++next;
         dueAt = -1.0f;

@@ -6,23 +6,17 @@
 #include "flow/GameManager.h"
 #include "flow/PlayFraming.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
-#include "platform/window/PngFile.h"
-#include "platform/window/Window.h"
-#include "run/RunServices.h"
 #include "scenes/GameScenes.h"
 #include "scenes/templates/PickupTemplates.h"
+#include "shots/PictureTool.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
 using namespace engine;
-constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1 / 60.0f;
 
 void ApplyTheme(GameManager& manager, size_t theme) {
@@ -37,17 +31,6 @@ void FrameFromAbove(Camera& camera) {
     camera.transform()->SetPosition({0, 6.5f, -5.0f});
     camera.transform()->LookAt({0, 0, 0.2f});
     camera.fieldOfView = 45;
-}
-
-bool Save(Renderer& renderer, World& world, const std::filesystem::path& path) {
-    renderer.DrawScene(world, kWidth, kHeight);
-    std::string error;
-    if (!WritePng(path, renderer.ReadPixels(), &error)) {
-        std::fprintf(stderr, "showcase: %s\n", error.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
 }
 
 // Clones of the player in two rows of six, facing the camera, each wearing one costume.
@@ -71,15 +54,14 @@ void DressLineUp(GameManager& manager, Camera& camera) {
 }
 
 // From the south edge of the playfield over the hidden maps to the skyline, one theme a picture.
-bool SaveSkylines(GameManager& manager, Camera& camera, Renderer& renderer, World& world,
-                  const std::filesystem::path& out) {
+bool SaveSkylines(GameManager& manager, Camera& camera, PictureTool& tool, World& world) {
     camera.transform()->SetPosition({0, 1.6f, -4.0f});
     camera.transform()->LookAt({0, 1.2f, 6.0f});
     camera.fieldOfView = PlayFraming::kFieldOfView;
     for (size_t theme = 0; theme < manager.textureMap.size(); ++theme) {
         ApplyTheme(manager, theme);
         world.Frame(kFrame);  // the backdrop picks the theme's skyline
-        if (!Save(renderer, world, out / fmt::format("skyline{}.png", theme + 1))) return false;
+        if (!tool.Save(world, fmt::format("skyline{}.png", theme + 1), false)) return false;
     }
     return true;
 }
@@ -102,23 +84,11 @@ void LayOutPickups(Camera& camera) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Renders every map from above, each in a theme, as PNG files"};
-    std::filesystem::path out = "docs/screenshots";
-    app.add_option("--out", out, "Folder for the PNG files");
-    CLI11_PARSE(app, argc, argv);
-    std::filesystem::create_directories(out);
+    PictureCommandLine command{"Renders every map from above, each in a theme, as PNG files"};
+    CLI11_PARSE(command.app, argc, argv);
 
-    std::string error;
-    auto window = Window::Open({{kWidth, kHeight}, "showcase", true}, &error);
-    auto renderer = window ? Renderer::Create(&error) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "showcase: %s\n", error.c_str());
-        return 4;
-    }
-    RunOptions run;
-    run.screenWidth = kWidth;
-    run.screenHeight = kHeight;
-    RunServices services(std::move(run));
+    auto tool = PictureTool::Start("showcase", command.out);
+    if (!tool) return PictureTool::kExitCannotStart;
 
     World world;
     StartGame(world);
@@ -140,16 +110,16 @@ int main(int argc, char** argv) {
         // Framed first: the badges turn to (and show for) the camera of the picture.
         FrameFromAbove(*camera);
         for (int i = 0; i < 90; ++i) world.Frame(kFrame);  // items placed, effects settled
-        if (!Save(*renderer, world, out / fmt::format("map{}.png", map + 1))) return 5;
+        if (!tool->Save(world, fmt::format("map{}.png", map + 1), false)) return PictureTool::kExitNotSaved;
     }
     for (auto& m : manager->maps) m->SetActive(false);
-    if (!SaveSkylines(*manager, *camera, *renderer, world, out)) return 5;
+    if (!SaveSkylines(*manager, *camera, *tool, world)) return PictureTool::kExitNotSaved;
     ApplyTheme(*manager, 0);
     LayOutPickups(*camera);
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);
-    if (!Save(*renderer, world, out / "pickups.png")) return 5;
+    if (!tool->Save(world, "pickups.png", false)) return PictureTool::kExitNotSaved;
     DressLineUp(*manager, *camera);
     for (int i = 0; i < 5; ++i) world.Frame(kFrame);
-    if (!Save(*renderer, world, out / "costumes.png")) return 5;
+    if (!tool->Save(world, "costumes.png", false)) return PictureTool::kExitNotSaved;
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/render/RenderScene.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
@@ -31,6 +32,12 @@ private:
 };
 
 }  // namespace
+
+ParticleSystem* ParticleSystem::AddTo(GameObject* object, const ParticleSettings& settings) {
+    auto* system = object->AddComponent<ParticleSystem>();
+    static_cast<ParticleSettings&>(*system) = settings;
+    return system;
+}
 
 void ParticleSystem::Play() {
     playing_ = true;

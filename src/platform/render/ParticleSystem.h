@@ -17,9 +17,8 @@ struct Particle {
     Color color = Color::white();
 };
 
-class ParticleSystem : public Cloneable<ParticleSystem> {
-public:
-    // Emitter settings.
+// Emitter settings; a builder names only those it changes: `{.loop = true, .burstCount = 6}`.
+struct ParticleSettings {
     float duration = 1.0f;       // seconds of emission per cycle
     bool loop = false;
     bool playOnAwake = true;
@@ -33,6 +32,12 @@ public:
     float spread = 1.0f;         // 0: straight up, 1: any direction of the upper half-sphere
     float gravity = -0.5f;       // units per second squared on y
     float shapeRadius = 0.02f;
+};
+
+class ParticleSystem : public Cloneable<ParticleSystem>, public ParticleSettings {
+public:
+    // A particle system on `object` with `settings`.
+    static ParticleSystem* AddTo(GameObject* object, const ParticleSettings& settings);
 
     void Play();
     void Stop();

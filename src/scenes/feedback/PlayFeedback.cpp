@@ -23,29 +23,12 @@ using engine::ParticleSystem;
 // Over every other canvas.
 constexpr int kFlashSortingOrder = 100;
 
-struct Burst {
-    int count;
-    float speed;
-    float size;
-    float lifetime;
-    float gravity;
-    Color start;
-    Color end;
-};
-
-ParticleSystem* AddBurst(std::string name, engine::Transform* parent, const Burst& burst) {
-    auto* system = GameObject::Create(std::move(name), parent)->AddComponent<ParticleSystem>();
-    system->playOnAwake = false;
-    system->burstCount = burst.count;
-    system->emissionRate = 0;
-    system->startSpeed = burst.speed;
-    system->startSize = burst.size;
-    system->startLifetime = burst.lifetime;
-    system->gravity = burst.gravity;
-    system->startColor = burst.start;
-    system->endColor = burst.end;
-    system->shapeRadius = 0.04f;
-    return system;
+// A burst on demand (the feedback components play it), from a small spot.
+ParticleSystem* AddBurst(std::string name, engine::Transform* parent, engine::ParticleSettings burst) {
+    burst.playOnAwake = false;
+    burst.emissionRate = 0;
+    burst.shapeRadius = 0.04f;
+    return ParticleSystem::AddTo(GameObject::Create(std::move(name), parent), burst);
 }
 
 ScreenFlash* BuildFlash(GameObject* root) {
@@ -81,9 +64,21 @@ GameObject* BuildPlayFeedback() {
 
     auto* pickups = root->AddComponent<PickupBurst>();
     pickups->gemBurst = AddBurst("GemBurst", root->transform(),
-                                 {28, 0.9f, 0.035f, 0.5f, -1.0f, {0.5f, 0.95f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}});
+                                 {.startLifetime = 0.5f,
+                                  .startSpeed = 0.9f,
+                                  .startSize = 0.035f,
+                                  .startColor = {0.5f, 0.95f, 1.0f},
+                                  .endColor = {1.0f, 1.0f, 1.0f, 0.0f},
+                                  .burstCount = 28,
+                                  .gravity = -1.0f});
     pickups->itemBurst = AddBurst("ItemBurst", root->transform(),
-                                  {20, 0.7f, 0.03f, 0.45f, -1.0f, {1.0f, 0.9f, 0.4f}, {1.0f, 1.0f, 1.0f, 0.0f}});
+                                  {.startLifetime = 0.45f,
+                                   .startSpeed = 0.7f,
+                                   .startSize = 0.03f,
+                                   .startColor = {1.0f, 0.9f, 0.4f},
+                                   .endColor = {1.0f, 1.0f, 1.0f, 0.0f},
+                                   .burstCount = 20,
+                                   .gravity = -1.0f});
     pickups->sound = sound;
 
     auto* win = root->AddComponent<WinConfetti>();
@@ -93,7 +88,13 @@ GameObject* BuildPlayFeedback() {
         Color faded = colour;
         faded.a = 0.0f;
         win->confetti.emplace_back(AddBurst("Confetti" + std::to_string(index++), root->transform(),
-                                            {40, 1.6f, 0.04f, 1.6f, -1.2f, colour, faded}));
+                                            {.startLifetime = 1.6f,
+                                             .startSpeed = 1.6f,
+                                             .startSize = 0.04f,
+                                             .startColor = colour,
+                                             .endColor = faded,
+                                             .burstCount = 40,
+                                             .gravity = -1.2f}));
     }
     win->sound = sound;
 

@@ -22,41 +22,11 @@ using engine::Vector3;
 
 constexpr float kBodyMiddle = 0.125f;
 
-struct Emitter {
-    bool loop;
-    float rate;  // per second while emitting
-    int burst;
-    float lifetime;
-    float speed;
-    float size;
-    float spread;
-    float gravity;
-    float shapeRadius;
-    Color start;
-    Color end;
-};
-
 GameObject* Effect(const std::string& name, engine::Transform* runner, const Vector3& at) {
     GameObject* effect = GameObject::Create(name, runner);
     effect->transform()->SetLocalPosition(at);
     effect->SetActive(false);
     return effect;
-}
-
-void AddEmitter(GameObject* effect, const Emitter& emitter) {
-    auto* particles = effect->AddComponent<engine::ParticleSystem>();
-    particles->loop = emitter.loop;
-    particles->duration = emitter.loop ? 1.0f : emitter.lifetime;
-    particles->emissionRate = emitter.rate;
-    particles->burstCount = emitter.burst;
-    particles->startLifetime = emitter.lifetime;
-    particles->startSpeed = emitter.speed;
-    particles->startSize = emitter.size;
-    particles->spread = emitter.spread;
-    particles->gravity = emitter.gravity;
-    particles->shapeRadius = emitter.shapeRadius;
-    particles->startColor = emitter.start;
-    particles->endColor = emitter.end;
 }
 
 GameObject* Shell(const std::string& name, engine::Transform* parent, const Vector3& size, const Color& color) {
@@ -95,13 +65,33 @@ engine::ControllerPtr HurtFlashController() {
 
 GameObject* BuildHeal(engine::Transform* runner) {
     GameObject* heal = Effect("EffHP", runner, {0, 0.03f, 0});
-    AddEmitter(heal, {true, 30, 6, 0.6f, 0.25f, 0.018f, 0.3f, 0.1f, 0.06f, {0.4f, 1.0f, 0.5f}, {0.6f, 1.0f, 0.7f, 0}});
+    engine::ParticleSystem::AddTo(heal, {.loop = true,
+                                         .startLifetime = 0.6f,
+                                         .startSpeed = 0.25f,
+                                         .startSize = 0.018f,
+                                         .startColor = {0.4f, 1.0f, 0.5f},
+                                         .endColor = {0.6f, 1.0f, 0.7f, 0},
+                                         .emissionRate = 30,
+                                         .burstCount = 6,
+                                         .spread = 0.3f,
+                                         .gravity = 0.1f,
+                                         .shapeRadius = 0.06f});
     return heal;
 }
 
 GameObject* BuildStun(engine::Transform* runner) {
     GameObject* stun = Effect("EffStun", runner, {0, 0.3f, 0});
-    AddEmitter(stun, {true, 24, 6, 0.5f, 0.08f, 0.02f, 1.0f, 0.0f, 0.06f, {1.0f, 0.9f, 0.2f}, {1.0f, 0.7f, 0.1f, 0}});
+    engine::ParticleSystem::AddTo(stun, {.loop = true,
+                                         .startLifetime = 0.5f,
+                                         .startSpeed = 0.08f,
+                                         .startSize = 0.02f,
+                                         .startColor = {1.0f, 0.9f, 0.2f},
+                                         .endColor = {1.0f, 0.7f, 0.1f, 0},
+                                         .emissionRate = 24,
+                                         .burstCount = 6,
+                                         .spread = 1.0f,
+                                         .gravity = 0.0f,
+                                         .shapeRadius = 0.06f});
     return stun;
 }
 
@@ -117,22 +107,50 @@ GameObject* BuildElectricAura(engine::Transform* runner) {
     zone->SetHeight(kHeight);
     zone->SetTrigger(true);
     Shell("AuraShell", aura->transform(), {2 * kReach, kHeight, 2 * kReach}, {0.35f, 0.8f, 1.0f, 0.3f});
-    AddEmitter(aura, {true, 40, 8, 0.25f, 0.3f, 0.012f, 1.0f, 0.0f, kReach, {0.7f, 0.95f, 1.0f}, {0.3f, 0.6f, 1.0f, 0}});
+    engine::ParticleSystem::AddTo(aura, {.loop = true,
+                                         .startLifetime = 0.25f,
+                                         .startSpeed = 0.3f,
+                                         .startSize = 0.012f,
+                                         .startColor = {0.7f, 0.95f, 1.0f},
+                                         .endColor = {0.3f, 0.6f, 1.0f, 0},
+                                         .emissionRate = 40,
+                                         .burstCount = 8,
+                                         .spread = 1.0f,
+                                         .gravity = 0.0f,
+                                         .shapeRadius = kReach});
     return aura;
 }
 
 GameObject* BuildRunSmoke(engine::Transform* runner) {
     GameObject* smoke = Effect("EffSmokeRun", runner, {0, 0.01f, -0.03f});
-    AddEmitter(smoke, {true, 22, 0, 0.4f, 0.08f, 0.02f, 0.8f, 0.05f, 0.02f, {0.75f, 0.7f, 0.62f, 0.6f},
-                       {0.8f, 0.78f, 0.72f, 0}});
+    engine::ParticleSystem::AddTo(smoke, {.loop = true,
+                                          .startLifetime = 0.4f,
+                                          .startSpeed = 0.08f,
+                                          .startSize = 0.02f,
+                                          .startColor = {0.75f, 0.7f, 0.62f, 0.6f},
+                                          .endColor = {0.8f, 0.78f, 0.72f, 0},
+                                          .emissionRate = 22,
+                                          .burstCount = 0,
+                                          .spread = 0.8f,
+                                          .gravity = 0.05f,
+                                          .shapeRadius = 0.02f});
     return smoke;
 }
 
 GameObject* BuildLandingSmoke(engine::Transform* runner) {
     constexpr float kPuffSeconds = 0.45f;
     GameObject* smoke = Effect("EffSmokeGround", runner, {0, 0.01f, 0});
-    AddEmitter(smoke, {false, 0, 14, kPuffSeconds, 0.35f, 0.025f, 1.0f, -0.4f, 0.04f, {0.8f, 0.76f, 0.68f, 0.8f},
-                       {0.85f, 0.82f, 0.76f, 0}});
+    engine::ParticleSystem::AddTo(smoke, {.duration = kPuffSeconds,
+                                          .startLifetime = kPuffSeconds,
+                                          .startSpeed = 0.35f,
+                                          .startSize = 0.025f,
+                                          .startColor = {0.8f, 0.76f, 0.68f, 0.8f},
+                                          .endColor = {0.85f, 0.82f, 0.76f, 0},
+                                          .emissionRate = 0,
+                                          .burstCount = 14,
+                                          .spread = 1.0f,
+                                          .gravity = -0.4f,
+                                          .shapeRadius = 0.04f});
     smoke->AddComponent<OffPool>()->timeDelay = kPuffSeconds;
     return smoke;
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -37,33 +36,23 @@ GameObject* BuildBlast(const std::string& name, std::string_view tag, const Blas
     return blast;
 }
 
-struct Sparks {
-    float rate;  // particles per second while emitting
-    float seconds;
-    float speed;
-    float size;
-    Color start;
-    Color end;
-};
-
 // Emitted over the first frames, never as a burst on enable: the pool shows an effect before its
 // caller moves it into place.
-void AddSparks(GameObject* effect, const Sparks& sparks) {
-    auto* particles = effect->AddComponent<engine::ParticleSystem>();
-    particles->burstCount = 0;
-    particles->emissionRate = sparks.rate;
-    particles->duration = sparks.seconds;
-    particles->startSpeed = sparks.speed;
-    particles->startSize = sparks.size;
-    particles->startColor = sparks.start;
-    particles->endColor = sparks.end;
+void AddSparks(GameObject* effect, engine::ParticleSettings sparks) {
+    sparks.burstCount = 0;
+    engine::ParticleSystem::AddTo(effect, sparks);
 }
 
 }  // namespace
 
 GameObject* BuildBoomTemplate() {
     GameObject* boom = BuildBlast("Boom", kBoomAttackTag, {0.25f, 0.6f, {0, 0.15f, 0}});
-    AddSparks(boom, {200.0f, 0.15f, 0.8f, 0.04f, {1.0f, 0.55f, 0.1f}, {0.3f, 0.3f, 0.3f, 0.0f}});
+    AddSparks(boom, {.duration = 0.15f,
+                     .startSpeed = 0.8f,
+                     .startSize = 0.04f,
+                     .startColor = {1.0f, 0.55f, 0.1f},
+                     .endColor = {0.3f, 0.3f, 0.3f, 0.0f},
+                     .emissionRate = 200.0f});
     return boom;
 }
 
@@ -92,6 +81,11 @@ GameObject* BuildMudTemplate() {
 
 GameObject* BuildPickupFlashTemplate() {
     GameObject* flash = GameObject::CreateTemplate("PickupFlash");
-    AddSparks(flash, {100.0f, 0.15f, 0.4f, 0.025f, {1.0f, 1.0f, 0.75f}, {1.0f, 0.9f, 0.4f, 0.0f}});
+    AddSparks(flash, {.duration = 0.15f,
+                      .startSpeed = 0.4f,
+                      .startSize = 0.025f,
+                      .startColor = {1.0f, 1.0f, 0.75f},
+                      .endColor = {1.0f, 0.9f, 0.4f, 0.0f},
+                      .emissionRate = 100.0f});
     return flash;
 }
