@@ -6,21 +6,17 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
-#include <cstddef>
-
 template <typename Interface>
 class HostRef {
 public:
     HostRef() = default;
-    HostRef(std::nullptr_t) {}
-    // The host must be a component; any other reads empty.
+    // The host must be a component; any other reads empty, as null does.
     HostRef(Interface* host) : component_(dynamic_cast<engine::Component*>(host)) {}
 
     // Cast afresh: a handle copied with a cloned hierarchy may have been remapped to the clone.
     Interface* get() const { return dynamic_cast<Interface*>(component_.get()); }
     Interface* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const Interface* other) const { return get() == other; }
 
 private:
     engine::Ref<engine::Component> component_;

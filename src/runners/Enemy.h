@@ -77,6 +77,7 @@ protected:
     // Only the hunted enemy takes pickups.
     void MeetPickup(engine::GameObject* pickup) override;
     void MeetIce() override;
+    // Its own shield's aura gives the enemy no protection: ShieldedFromAura stays false.
     void InMud(engine::Collider* zone) override;
     void LeftMud() override;
     engine::Coroutine StunTimer() override;

@@ -28,8 +28,7 @@ void Enemy::MeetPickup(engine::GameObject* pickup) {
 }
 
 void Enemy::MeetIce() {
-    // A stunned enemy is already served; the new timer only extends the stun. Its own aura gives
-    // it no protection either (ShieldedFromAura).
+    // A stunned enemy is already served; the new timer only extends the stun.
     if (!_isStun) Stun(true, false);
 }
 

@@ -143,8 +143,9 @@ protected:
     virtual void MeetIce() = 0;
     // Whether a shield's aura leaves the runner alone.
     virtual bool ShieldedFromAura() const { return false; }
-    // Each physics step in a mud field while live, and on leaving one.
+    // Each physics step in a mud field, while live.
     virtual void InMud(engine::Collider* zone) = 0;
+    // On leaving a mud field, live or not.
     virtual void LeftMud() = 0;
     // The routine that lifts a stun started by a contact.
     virtual engine::Coroutine StunTimer() = 0;
