@@ -1,13 +1,15 @@
 #pragma once
 // The controller of one level run: seeds a fresh install, picks and themes the level, owns the run
 // state and its transitions, adds enemies, keeps the map's gem and item lists, opens the end
-// screens with their interstitial, drives the camera framing and quits on the back key.
+// screens with their interstitial, drives the camera framing and quits on the back key. It is the
+// host the map (MapHost) and the runners (LevelHost) reach the level through.
 // Late delayed calls are normal here (nothing is cancelled on a state change): the state guards
 // of GameStart, GameWin, GameOver and GameContinue are what keep a run consistent.
 #include "core/BehaviourSingleton.h"
 #include "data/DataCharacter.h"
 #include "data/DataLevel.h"
 #include "flow/GameState.h"
+#include "map/MapHost.h"
 #include "map/MapSetup.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/math/Vector.h"
@@ -15,6 +17,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "runners/LevelHost.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +27,7 @@
 class Enemy;
 class PlayerController;
 
-class GameManager : public BehaviourSingleton<GameManager> {
+class GameManager : public BehaviourSingleton<GameManager>, public LevelHost, public MapHost {
 public:
     bool _isTest = false;  // no enemies are added or woken
     GameState gameState = GameState::GameReady;
@@ -75,21 +78,21 @@ public:
     // Run state.
     void GameReady();
     void GameStart();
-    void GameWin();
-    void GameOver();
+    void GameWin() override;
+    void GameOver() override;
     void GameContinue();
     void ShowGameWin();
     void ShowGameOver();
 
     // Enemies, lists and the scene.
-    void InstanceEnemy(bool isChase);
-    void removeListDiamond(engine::GameObject* obj);
+    void InstanceEnemy(bool isChase) override;
+    void removeListDiamond(engine::GameObject* obj) override;
     void removeListItem(engine::GameObject* obj);
     void removeEnermy0();
-    engine::GameObject* getMapLevel() const;
+    engine::GameObject* getMapLevel() const override;
     void ShowCharacter();
     void setChase();
-    engine::GameObject* PoolObject(std::string_view tagPool, const engine::Vector3& pos);
+    engine::GameObject* PoolObject(std::string_view tagPool, const engine::Vector3& pos) override;
 
     void LoadInterstitial();
     void ShowInterstitial();
@@ -100,6 +103,27 @@ public:
     void DelayZoomOut();
     void SetDeadZonePlayer(float deadzone);
     void delayDeadZone();
+
+    // The level as the runners and the map see it (the members above).
+    bool IsReady() const override { return gameState == GameState::GameReady; }
+    bool IsPlaying() const override { return gameState == GameState::GameStart; }
+    bool HasEnded() const override { return gameState == GameState::GameWin || gameState == GameState::GameOver; }
+    const ::DataLevel& LevelData() const override { return DataLevel; }
+    bool IsMapChase() const override { return isMapChase; }
+    const DataCharacter* Costumes() const override { return dataCharacter.get(); }
+    engine::GameObject* PlayerObject() const override { return player.get(); }
+    engine::Transform* ChasedRunner() const override { return objectIsRunner.get(); }
+    void SetChasedRunner(engine::Transform* runner) override { objectIsRunner = runner; }
+    engine::GameObject* FirstEnemy() const override { return enemys.empty() ? nullptr : enemys.front().get(); }
+    const SceneObjectList& GemList() const override { return *listsDiamond; }
+    const SceneObjectList& ItemList() const override { return *listsItem; }
+    const SceneObjectList& ItemTemplates() const override { return Pr_ListItem; }
+    void SetEnemySpawnPoints(const std::vector<engine::Ref<engine::Transform>>& points) override {
+        posInstancEnemy = points;
+    }
+    void ShareMapLists(std::shared_ptr<SceneObjectList> gems, std::shared_ptr<SceneObjectList> items) override;
+    void StartLevelTimer(int seconds) override;
+    void StarFly(const engine::Vector3& worldPosition) override;
 
     // The first start's saved values; nothing once they are in. Called by the level's creation,
     // and by benches that set up saved progress, which the seeding would otherwise wipe.

@@ -33,6 +33,8 @@ const T* ThemeEntry(const std::vector<T>& list, int index, std::string_view list
 }  // namespace
 
 void GameManager::OnSingletonAwake() {
+    LevelHost::Register(this);
+    MapHost::Register(this);
     SeedFirstRun();
     engine::Time::timeScale = 1.0f;
     PickLevel();

@@ -1,5 +1,6 @@
 // End-screen hand-over, interstitial ads and the back key.
 #include "flow/GameManager.h"
+#include "flow/LevelHud.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -8,7 +9,6 @@
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
 #include "services/SendEventAnalytics.h"
-#include "ui/UIController.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ void GameManager::Update() {
 void GameManager::ShowGameWin() {
     HideRunnerMarkers();
     ShowInterstitial();
-    if (UIController* ui = UIController::Instance()) ui->ShowGameWin();
+    if (LevelHud* ui = LevelHud::Current()) ui->ShowGameWin();
 }
 
 void GameManager::ShowGameOver() {
     HideRunnerMarkers();
     ShowInterstitial();
-    if (UIController* ui = UIController::Instance()) ui->ShowGameOver();
+    if (LevelHud* ui = LevelHud::Current()) ui->ShowGameOver();
 }
 
 void GameManager::HideRunnerMarkers() {

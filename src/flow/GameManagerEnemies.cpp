@@ -61,6 +61,11 @@ void GameManager::InstanceEnemy(bool /*isChase*/) {
     enemys.emplace_back(clone);
 }
 
+void GameManager::ShareMapLists(std::shared_ptr<SceneObjectList> gems, std::shared_ptr<SceneObjectList> items) {
+    listsDiamond = std::move(gems);
+    listsItem = std::move(items);
+}
+
 void GameManager::removeListDiamond(engine::GameObject* obj) {
     const Item* taken = obj ? obj->GetComponent<Item>() : nullptr;
     if (!taken) {

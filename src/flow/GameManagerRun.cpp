@@ -1,13 +1,13 @@
-// The run state machine: ready, start, win, loss and continue.
+// The run state machine: ready, start, win, loss and continue; and what the layers below ask of the HUD.
 #include "core/Utils.h"
 #include "data/PlayerPrefsController.h"
 #include "data/PlayerprefSave.h"
 #include "flow/GameManager.h"
+#include "flow/LevelHud.h"
 #include "platform/log/Log.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
 #include "services/SendEventAnalytics.h"
-#include "ui/UIController.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr std::string_view kEnemyTag = "enermy";
 
 // Whole seconds left on the level timer.
 int SecondsLeft() {
-    const UIController* ui = UIController::Instance();
-    return ui ? static_cast<int>(ui->timePlay) : 0;
+    const LevelHud* ui = LevelHud::Current();
+    return ui ? static_cast<int>(ui->SecondsLeft()) : 0;
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void GameManager::GameReady() {
     engine::Log::Info("Manager GameReady ");
     if (gameState == GameState::GameReady) return;
     gameState = GameState::GameReady;
-    if (UIController* ui = UIController::Instance()) ui->GameStart();
+    if (LevelHud* ui = LevelHud::Current()) ui->GameStart();
 }
 
 void GameManager::GameStart() {
@@ -131,7 +131,7 @@ void GameManager::PlayAnimLose() {
 }
 
 void GameManager::LoadGameContinue() {
-    if (UIController* ui = UIController::Instance()) ui->timePlay = static_cast<float>(DataLevel.Time_LV);
+    if (LevelHud* ui = LevelHud::Current()) ui->SetTimeLeft(static_cast<float>(DataLevel.Time_LV));
     // After a time-out in a "Catch" level the fleeing enemies keep their places.
     const bool keepPlaces = timeUp && isMapChase;
     for (size_t i = 0; i < enemys.size(); ++i) {
@@ -157,4 +157,17 @@ void GameManager::SendRunEvent(std::string_view eventName, std::string_view lose
         SendEventAnalytics::SendEvent_game_lose(eventName, costume, level, DataLevel.Map, DataLevel.Mission_Enemy,
                                                 Utils::DiamondGameplay, SecondsLeft(), loseReason);
     }
+}
+
+void GameManager::StartLevelTimer(int seconds) {
+    LevelHud* ui = LevelHud::Current();
+    if (!ui) {
+        engine::Log::Info("GameManager: no UIController; the level timer is not set");
+        return;
+    }
+    ui->StartTimer(static_cast<float>(seconds));
+}
+
+void GameManager::StarFly(const engine::Vector3& worldPosition) {
+    if (LevelHud* ui = LevelHud::Current()) ui->StarFly(worldPosition);
 }

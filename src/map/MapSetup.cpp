@@ -1,56 +1,43 @@
-// Start of a level on this map: the map turn, the runners' marks, the hand-over to GameManager,
+// Start of a level on this map: the map turn, the runners' marks, the hand-over to the level,
 // the HUD timer and the placing of gems, traps and boosters.
 #include "map/MapSetup.h"
 
-#include "flow/GameManager.h"
 #include "platform/log/Log.h"
-#include "ui/UIController.h"
 
 void MapSetup::Start() {
-    gameManager = GameManager::Instance();
+    gameManager = MapHost::Current();
     if (!gameManager) {
         engine::Log::Info("MapSetup: {} starts without a GameManager; the level is not set up", gameObject()->name());
         return;
     }
-    DataLevel = gameManager->DataLevel;
+    DataLevel = gameManager->LevelData();
     StartCoroutine(RotateBoxAlpha(static_cast<float>(DataLevel.RoteMap)));
     PlaceRunners();
     if (posEnemy.empty()) {
         engine::Log::Info("MapSetup: {} has no enemy spawn points; GameManager keeps its own", gameObject()->name());
     } else {
-        gameManager->posInstancEnemy = posEnemy;
+        gameManager->SetEnemySpawnPoints(posEnemy);
     }
-    StartHudTimer();
+    gameManager->StartLevelTimer(DataLevel.Time_LV);
     PlaceGems();
     StartCoroutine(PlaceTrapsAndBoosters());
-    gameManager->listsDiamond = listDiamond;
-    gameManager->listsItem = listItem;
+    gameManager->ShareMapLists(listDiamond, listItem);
 }
 
 void MapSetup::PlaceRunners() {
-    if (gameManager->player && posPlayer) {
-        gameManager->player->transform()->SetPosition(posPlayer->position());
+    if (engine::GameObject* player = gameManager->PlayerObject(); player && posPlayer) {
+        player->transform()->SetPosition(posPlayer->position());
     } else {
         engine::Log::Info("MapSetup: no player or no player start on {}; the player stays where it is",
                           gameObject()->name());
     }
-    const bool haveEnemy = !gameManager->enemys.empty() && gameManager->enemys.front();
-    if (haveEnemy && !posEnemy.empty() && posEnemy.front()) {
-        gameManager->enemys.front()->transform()->SetPosition(posEnemy.front()->position());
+    engine::GameObject* enemy = gameManager->FirstEnemy();
+    if (enemy && !posEnemy.empty() && posEnemy.front()) {
+        enemy->transform()->SetPosition(posEnemy.front()->position());
     } else {
         engine::Log::Info("MapSetup: no first enemy or no enemy start on {}; the enemy stays where it is",
                           gameObject()->name());
     }
-}
-
-void MapSetup::StartHudTimer() const {
-    UIController* hud = UIController::Instance();
-    if (!hud) {
-        engine::Log::Info("MapSetup: no UIController; the level timer is not set");
-        return;
-    }
-    hud->timePlay = static_cast<float>(DataLevel.Time_LV);
-    hud->_isTime = true;
 }
 
 engine::Coroutine MapSetup::RotateBoxAlpha(float alpha) {

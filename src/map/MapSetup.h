@@ -7,6 +7,7 @@
 // (active = free). Every pickup comes from the pool and is never destroyed.
 #include "data/DataLevel.h"
 #include "map/ItemType.h"
+#include "map/MapHost.h"
 #include "platform/math/Vector.h"
 #include "platform/schedule/Coroutine.h"
 #include "platform/scene/Component.h"
@@ -16,17 +17,14 @@
 #include <string_view>
 #include <vector>
 
-class GameManager;
 class Item;
-
-using SceneObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
 // What one level on a map changes. A copy of a map places its own gems and items: it never
 // shares the original's lists.
 struct MapRunState {
-    // Taken from GameManager at start.
+    // Taken from the level (GameManager) at start.
     ::DataLevel DataLevel;
-    engine::Ref<GameManager> gameManager;
+    HostRef<MapHost> gameManager;
     // Shared with GameManager (listsDiamond, listsItem), which removes taken entries.
     std::shared_ptr<SceneObjectList> listDiamond = std::make_shared<SceneObjectList>();  // placed gem roots
     std::shared_ptr<SceneObjectList> listItem = std::make_shared<SceneObjectList>();  // every placed root, in order
@@ -72,7 +70,6 @@ private:
     static constexpr float kRespawnSettle = 0.1f;  // between freeing a point and placing again
 
     void PlaceRunners();
-    void StartHudTimer() const;
     void PlaceGems();
     // A pooled pickup of `source`, under this map at a claimed free point; null when no point
     // is free or there is no template.

@@ -1,5 +1,4 @@
 // Finding pickup templates by kind and claiming item spawn points.
-#include "flow/GameManager.h"
 #include "map/Item.h"
 #include "map/MapSetup.h"
 #include "platform/device/Device.h"
@@ -18,11 +17,11 @@ Item* PickupItem(const engine::GameObject* pickup) {
 }  // namespace
 
 engine::GameObject* MapSetup::getItemObject(::ItemType kind) const {
-    if (!gameManager || gameManager->Pr_ListItem.empty()) {
+    if (!gameManager || gameManager->ItemTemplates().empty()) {
         engine::Log::Info("MapSetup: no pickup templates; nothing to place");
         return nullptr;
     }
-    const auto& templates = gameManager->Pr_ListItem;
+    const auto& templates = gameManager->ItemTemplates();
     const auto match = std::find_if(templates.begin(), templates.end(), [kind](const auto& pickup) {
         const Item* item = PickupItem(pickup.get());
         return item && item->ItemType == kind;
@@ -35,8 +34,8 @@ engine::GameObject* MapSetup::getItemObject(::ItemType kind) const {
 engine::GameObject* MapSetup::getObjectTypeItem(std::string_view name) const {
     if (const auto kind = ItemTypeFromName(name)) return getItemObject(*kind);
     engine::Log::Info("MapSetup: \"{}\" names no item kind; using the first template", name);
-    if (!gameManager || gameManager->Pr_ListItem.empty()) return nullptr;
-    return gameManager->Pr_ListItem.front().get();
+    if (!gameManager || gameManager->ItemTemplates().empty()) return nullptr;
+    return gameManager->ItemTemplates().front().get();
 }
 
 std::vector<engine::GameObject*> MapSetup::FreeSpawnPoints() const {

@@ -2,7 +2,6 @@
 // loss, the turn back into the play area and the end poses.
 #include "runners/Enemy.h"
 
-#include "flow/GameManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
@@ -28,7 +27,7 @@ void Enemy::ResetRunState() {
 
 void Enemy::Awake() {
     // The scene may have set the manager already; keep it when no instance is up yet.
-    if (GameManager* current = GameManager::Instance()) gameManager = current;
+    if (LevelHost* current = LevelHost::Current()) gameManager = current;
     if (anim) {
         anim->SetSpeed(engine::Random::Range(kMinAnimatorSpeed, kMaxAnimatorSpeed));
     } else {
@@ -65,8 +64,8 @@ void Enemy::loadIsChase() {
         checkTargetDiamond();
         if (objHp) objHp->SetActive(true);
         if (gameManager) {
-            gameManager->objectIsRunner = transform();
-            MaxHpPlayer = gameManager->DataLevel.HP_Enemy;
+            gameManager->SetChasedRunner(transform());
+            MaxHpPlayer = gameManager->LevelData().HP_Enemy;
         } else {
             engine::Log::Info("Enemy: {} flees without a GameManager; no one can chase it", gameObject()->name());
         }
@@ -79,7 +78,7 @@ void Enemy::loadUiHP() {
         engine::Log::Info("Enemy: {} has no GameManager; its hit points stay {}", gameObject()->name(), HpPlayer);
         return;
     }
-    const int hitPoints = gameManager->DataLevel.HP_Enemy;
+    const int hitPoints = gameManager->LevelData().HP_Enemy;
     if (hitPoints <= 0) {
         engine::Log::Info("Enemy: the level gives the hunted enemy {} hit points; the first hit brings it down",
                           hitPoints);

@@ -29,9 +29,6 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-    void OnTriggerEnter(engine::Collider* other) override;
-    void OnTriggerStay(engine::Collider* other) override;
-    void OnTriggerExit(engine::Collider* other) override;
 
     // Flow.
     void EnemyBeginStart();
@@ -49,9 +46,9 @@ public:
 
     // Parkour.
     void JumpWall();
-    void JumpOverWall();
+    void JumpOverWall() override;
     void JumpItem() override;
-    void Slide();
+    void Slide() override;
 
     // Animation events.
     void ClimbStart() override;
@@ -77,13 +74,19 @@ protected:
     bool ReplayDieOnBlast() const override { return true; }
     void OnBlastPlaced(ItemType type) override;
     void RespawnPickup(engine::GameObject* pickup, ItemType type) override;
+    // Only the hunted enemy takes pickups.
+    void MeetPickup(engine::GameObject* pickup) override;
+    void MeetIce() override;
+    // Its own shield's aura gives the enemy no protection: ShieldedFromAura stays false.
+    void InMud(engine::Collider* zone) override;
+    void LeftMud() override;
+    engine::Coroutine StunTimer() override;
 
 private:
     // The ramp waits for Start: an enemy cloned during play gets its role only after Instantiate,
     // which has already run Awake.
     void Start() override;
     engine::Coroutine StartRamp();
-    engine::Coroutine StunTimer();
     engine::Coroutine BoostRoutine();
     // Takes the pickup, then heads for the next one.
     void ApplyPickup(engine::GameObject* pickup);

@@ -1,6 +1,5 @@
 // The enemy's physics step and its decisions: which way to run, when to hit the player, and
 // which pickup the hunted enemy heads for.
-#include "flow/GameManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
@@ -79,9 +78,9 @@ void Enemy::FixedUpdate() {
 
 void Enemy::ChaseRunner() {
     // With no runner (the player is invisible) the chaser runs on along its facing.
-    if (!gameManager || !gameManager->objectIsRunner) return;
+    if (!gameManager || !gameManager->ChasedRunner()) return;
     if (leoTuong || endLeoTuong) return;
-    const engine::Transform* runner = gameManager->objectIsRunner.get();
+    const engine::Transform* runner = gameManager->ChasedRunner();
     const Vector3 offset = runner->position() - transform()->position();
     if (std::fabs(offset.x) >= kTurnOffset || std::fabs(offset.z) >= kTurnOffset) rotationLookAt(runner->position());
     if (offset.magnitude() < kAttackReach && runner->CompareTag(kPlayerTag)) AttackePlayer();
@@ -96,7 +95,7 @@ void Enemy::HeadForTarget() {
     if (!posTarget) return;
     if (!leoTuong && !endLeoTuong) rotationLookAt(posTarget->position());
 
-    const engine::GameObject* player = gameManager ? gameManager->player.get() : nullptr;
+    const engine::GameObject* player = gameManager ? gameManager->PlayerObject() : nullptr;
     if (!player) return;
     const bool playerHidden = PlayerController::Instance && PlayerController::Instance->_isInvi;
     if (!playerHidden && Vector3::Distance(position, player->transform()->position()) < kFleeFromPlayer &&
@@ -119,7 +118,7 @@ void Enemy::AttackePlayer() {
     _isAttacke = true;
     if (!isBeginRun) speed = speedClimb;
     if (PlayerController::Instance && gameManager) {
-        PlayerController::Instance->Attacked(gameManager->DataLevel.Damage_Enemy);
+        PlayerController::Instance->Attacked(gameManager->LevelData().Damage_Enemy);
     } else {
         engine::Log::Info("Enemy: {} has no player or no GameManager to hit", gameObject()->name());
     }
@@ -136,7 +135,7 @@ void Enemy::checkTargetDiamond() {
         engine::Log::Info("Enemy: {} has no GameManager and no items to head for", gameObject()->name());
         return;
     }
-    const SceneObjectList& holders = *gameManager->listsItem;
+    const SceneObjectList& holders = gameManager->ItemList();
     if (holders.empty()) return;
 
     std::optional<size_t> first;
@@ -153,7 +152,7 @@ void Enemy::checkTargetDiamond() {
 
     // Each angle is taken against a holder's world position as a vector from the origin, not
     // against its offset from the enemy.
-    const engine::GameObject* player = gameManager->player.get();
+    const engine::GameObject* player = gameManager->PlayerObject();
     const Vector3 toPlayer = player ? player->transform()->position() - transform()->position() : Vector3::zero();
     const float firstAngle = Vector3::Angle(toPlayer, holders[*first]->transform()->position());
     size_t chosen = *first;

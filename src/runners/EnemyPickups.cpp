@@ -1,6 +1,5 @@
 // What the enemy meets on the map: pickups (taken by the hunted enemy only), attack zones,
 // hits from the chasing player, and its stuns.
-#include "flow/GameManager.h"
 #include "map/Item.h"
 #include "map/MapSetup.h"
 #include "platform/log/Log.h"
@@ -8,7 +7,6 @@
 #include "platform/render/Renderers.h"
 #include "runners/Enemy.h"
 #include "runners/PlayerController.h"
-#include "runners/ContactTags.h"
 #include "runners/RunnerAnimatorNames.h"
 
 #include <algorithm>
@@ -25,37 +23,22 @@ constexpr int kHpToGetUp = 2;
 
 }  // namespace
 
-void Enemy::OnTriggerEnter(engine::Collider* other) {
-    if (!_isLive || !other) return;
-    if (other->CompareTag(ContactTag::Slide)) {
-        Slide();
-    } else if (other->CompareTag(ContactTag::Jump)) {
-        JumpOverWall();
-    } else if (other->CompareTag(ContactTag::Boom)) {
-        StunBombs(other->transform()->position());
-        StartCoroutine(StunTimer());
-    } else if (other->CompareTag(ContactTag::Ice)) {
-        // A stunned enemy is already served; the new timer only extends the stun.
-        if (!_isStun) Stun(true, false);
-        StartCoroutine(StunTimer());
-    } else if (other->CompareTag(ContactTag::Electric)) {
-        // Its own aura gives the enemy no protection.
-        if (anim && !checkAnimPlay(RunnerAnimator::State::Idle)) anim->Play(RunnerAnimator::State::Idle);
-        Stun(true, false);
-        StartCoroutine(StunTimer());
-    } else if (other->CompareTag(ContactTag::Item) && !_isChase) {
-        ApplyPickup(other->gameObject());
-    }
+void Enemy::MeetPickup(engine::GameObject* pickup) {
+    if (!_isChase) ApplyPickup(pickup);
 }
 
-void Enemy::OnTriggerStay(engine::Collider* other) {
-    if (!_isLive || !other || !other->CompareTag(ContactTag::Mud) || isBeginRun) return;
-    speed = MudShows(other) ? kMudSpeedFactor * speedDefault : speedDefault;
+void Enemy::MeetIce() {
+    // A stunned enemy is already served; the new timer only extends the stun.
+    if (!_isStun) Stun(true, false);
 }
 
-void Enemy::OnTriggerExit(engine::Collider* other) {
-    if (!_isLive || !other || !other->CompareTag(ContactTag::Mud) || isBeginRun) return;
-    speed = speedDefault;
+void Enemy::InMud(engine::Collider* zone) {
+    if (isBeginRun) return;
+    speed = MudShows(zone) ? kMudSpeedFactor * speedDefault : speedDefault;
+}
+
+void Enemy::LeftMud() {
+    if (_isLive && !isBeginRun) speed = speedDefault;
 }
 
 void Enemy::ApplyPickup(engine::GameObject* pickup) {
@@ -120,7 +103,7 @@ void Enemy::FillAmountHp() { TweenHpFill(); }
 
 bool Enemy::LevelEnded() const {
     if (!gameManager) return false;
-    return gameManager->gameState == GameState::GameOver || gameManager->gameState == GameState::GameWin;
+    return gameManager->HasEnded();
 }
 
 void Enemy::Stun(bool check, bool isStunBoom) {

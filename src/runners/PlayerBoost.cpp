@@ -1,7 +1,6 @@
 // The player's speed boost with its ghost trail, and its invisibility.
 #include "data/PlayerPrefsController.h"
 #include "data/PlayerprefSave.h"
-#include "flow/GameManager.h"
 #include "platform/log/Log.h"
 #include "runners/PlayerController.h"
 #include "runners/RunnerAnimatorNames.h"
@@ -53,7 +52,7 @@ void PlayerController::CutBoost() {
 
 const Character* PlayerController::CurrentCostume() const {
     const int costume = PlayerprefSave::CurrentCostume();
-    const auto* catalogue = gameManager ? gameManager->dataCharacter.get() : nullptr;
+    const auto* catalogue = gameManager ? gameManager->Costumes() : nullptr;
     if (!catalogue || costume < 0 || costume >= static_cast<int>(catalogue->characters.size())) {
         engine::Log::Info("PlayerController: costume {} is not in the catalogue; the look is left as it is", costume);
         return nullptr;
@@ -86,13 +85,13 @@ engine::Coroutine PlayerController::Invisibility() {
     if (meshRendererBase) meshRendererBase->material = materialBaseAlpha;
     if (meshRendererCostomer) meshRendererCostomer->material = materialCostomerAlpha;
     // Chasing enemies lose their target; a chasing player has none to hide.
-    if (!_isChase && gameManager) gameManager->objectIsRunner = nullptr;
+    if (!_isChase && gameManager) gameManager->SetChasedRunner(nullptr);
     _isInvi = true;
 
     co_await engine::WaitForSeconds(timeDelayInvisible);
 
     _isInvi = false;
-    if (!_isChase && gameManager) gameManager->objectIsRunner = transform();
+    if (!_isChase && gameManager) gameManager->SetChasedRunner(transform());
     const Character* current = CurrentCostume();
     if (meshRendererCostomer && current) meshRendererCostomer->material = current->material;
     if (meshRendererBase) meshRendererBase->material = materialBase;

@@ -3,7 +3,6 @@
 #include "runners/PlayerController.h"
 
 #include "data/PlayerPrefsController.h"
-#include "flow/GameManager.h"
 #include "map/SCR_Pool.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -37,7 +36,7 @@ void PlayerController::Awake() {
     SCR_Pool::Flush();
     Instance = this;
     if (!gameManager) {
-        gameManager = GameManager::Instance();
+        gameManager = LevelHost::Current();
         engine::Log::Info("PlayerController: {} has no gameManager set; {}", gameObject()->name(),
                           gameManager ? "using the scene's GameManager" : "there is none, so it never plays");
     }
@@ -56,12 +55,12 @@ engine::Coroutine PlayerController::IdleGreeting() {
     co_await engine::WaitForSeconds(
         static_cast<float>(engine::Random::Range(kGreetingPauseMin, kGreetingPauseMaxExclusive)));
     // A later run is not tracked: it ends by itself once play has begun.
-    if (gameManager && gameManager->gameState == GameState::GameReady) StartCoroutine(IdleGreeting());
+    if (gameManager && gameManager->IsReady()) StartCoroutine(IdleGreeting());
 }
 
 void PlayerController::PlayAnimMode() {
     StopCoroutine(idleGreeting_);
-    const bool chaseMode = gameManager && gameManager->isMapChase;
+    const bool chaseMode = gameManager && gameManager->IsMapChase();
     const std::string_view pose = chaseMode ? RunnerAnimator::State::IdleChaseMode : RunnerAnimator::State::IdleRunMode;
     if (anim && !checkAnimPlay(pose)) anim->Play(pose, -1, 0.0f);
 }
@@ -91,7 +90,7 @@ void PlayerController::loadIsChase() {
         return;
     }
     // Chasing enemies steer at whatever this holds.
-    if (gameManager) gameManager->objectIsRunner = transform();
+    if (gameManager) gameManager->SetChasedRunner(transform());
     if (canvasHp) canvasHp->SetActive(true);
     speed = speedDefault;
 }
@@ -100,7 +99,7 @@ void PlayerController::loadUiHP() {
     MaxHpPlayer = PlayerPrefsController::HPPlayer();
     HpPlayer = MaxHpPlayer;
     FillHpAtOnce();
-    targetDiamond = gameManager ? static_cast<int>(gameManager->listsDiamond->size()) : 0;
+    targetDiamond = gameManager ? static_cast<int>(gameManager->GemList().size()) : 0;
 }
 
 engine::Ref<ArrowPointerController> PlayerController::PlaceArrow(
@@ -117,8 +116,8 @@ engine::Ref<ArrowPointerController> PlayerController::PlaceArrow(
 void PlayerController::creatArrow(const SceneObjectList& listDiamond) {
     arrowDiamond.assign(listDiamond.size(), nullptr);
     if (_isChase) {
-        const bool haveEnemy = gameManager && !gameManager->enemys.empty() && gameManager->enemys.front();
-        arrowEnemy = PlaceArrow(arrowEnemyTemplate, haveEnemy ? gameManager->enemys.front()->transform() : nullptr);
+        engine::GameObject* enemy = gameManager ? gameManager->FirstEnemy() : nullptr;
+        arrowEnemy = PlaceArrow(arrowEnemyTemplate, enemy ? enemy->transform() : nullptr);
         return;
     }
     for (size_t slot = 0; slot < listDiamond.size(); ++slot) {

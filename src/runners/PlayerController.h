@@ -76,9 +76,6 @@ public:
     void OnDestroy() override;
     void FixedUpdate() override;
     void LateUpdate() override;
-    void OnTriggerEnter(engine::Collider* other) override;
-    void OnTriggerStay(engine::Collider* other) override;
-    void OnTriggerExit(engine::Collider* other) override;
 
     // Flow.
     void StartPlayGame();
@@ -101,9 +98,9 @@ public:
     void Running();
     void CheckIsJump();
     void JumpOnWall();
-    void JumpOverWall();
+    void JumpOverWall() override;
     void JumpItem() override;
-    void Slide();
+    void Slide() override;
     void delayIsJumRoll();
 
     // Animation events.
@@ -131,15 +128,20 @@ protected:
     bool ReleaseClimb() override;
     bool ReplayDieOnBlast() const override { return false; }
     void RespawnPickup(engine::GameObject* pickup, ItemType type) override;
+    void MeetPickup(engine::GameObject* pickup) override { TakePickup(pickup); }
+    void MeetIce() override;
+    // The player's own shield protects it.
+    bool ShieldedFromAura() const override { return effElectric && effElectric->activeSelf(); }
+    void InMud(engine::Collider* zone) override;
+    void LeftMud() override { speed = speedDefault; }
+    engine::Coroutine StunTimer() override;
 
 private:
     engine::Coroutine IdleGreeting();
-    engine::Coroutine StunTimer();
     engine::Coroutine BoostRoutine();
     engine::Coroutine Invisibility();
     void ApplyOwnPickup(engine::GameObject* pickup, ItemType type) override;
     void TakeGem(engine::GameObject* pickup);
-    void TakeMud(engine::Collider* zone);
 
     // Steering on and off from the pointer's edges this frame.
     void ReadPointer();

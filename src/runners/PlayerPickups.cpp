@@ -1,7 +1,6 @@
 // What the player meets on the map: pickups, vault and slide zones, attack zones and mud, the
 // blows it takes and its stuns.
 #include "core/Utils.h"
-#include "flow/GameManager.h"
 #include "map/Item.h"
 #include "map/MapSetup.h"
 #include "platform/log/Log.h"
@@ -9,9 +8,7 @@
 #include "platform/render/Renderers.h"
 #include "runners/PlayerController.h"
 #include "runners/AnimParameter.h"
-#include "runners/ContactTags.h"
 #include "runners/RunnerAnimatorNames.h"
-#include "ui/UIController.h"
 
 #include <algorithm>
 
@@ -26,43 +23,14 @@ constexpr std::string_view kHurtFlashState = "attacked";
 
 }  // namespace
 
-void PlayerController::OnTriggerEnter(engine::Collider* other) {
-    if (!_isLive || !other) return;
-    if (other->CompareTag(ContactTag::Item)) {
-        TakePickup(other->gameObject());
-    } else if (other->CompareTag(ContactTag::Slide)) {
-        Slide();
-    } else if (other->CompareTag(ContactTag::Jump)) {
-        JumpOverWall();
-    } else if (other->CompareTag(ContactTag::Boom)) {
-        StunBombs(other->transform()->position());
-        StartCoroutine(StunTimer());
-    } else if (other->CompareTag(ContactTag::Ice)) {
-        // An ice hit being served only gets a fresh timer.
-        if (!_isAttackIce) {
-            _isAttackIce = true;
-            Stun(true, false);
-        }
-        StartCoroutine(StunTimer());
-    } else if (other->CompareTag(ContactTag::Electric)) {
-        // The player's own shield protects it.
-        if (effElectric && effElectric->activeSelf()) return;
-        if (anim && !checkAnimPlay(RunnerAnimator::State::Idle)) anim->Play(RunnerAnimator::State::Idle);
-        Stun(true, false);
-        StartCoroutine(StunTimer());
-    }
+void PlayerController::MeetIce() {
+    // An ice hit being served only gets a fresh timer.
+    if (_isAttackIce) return;
+    _isAttackIce = true;
+    Stun(true, false);
 }
 
-void PlayerController::OnTriggerStay(engine::Collider* other) {
-    if (!_isLive || !other || !other->CompareTag(ContactTag::Mud)) return;
-    TakeMud(other);
-}
-
-void PlayerController::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag(ContactTag::Mud)) speed = speedDefault;
-}
-
-void PlayerController::TakeMud(engine::Collider* zone) {
+void PlayerController::InMud(engine::Collider* zone) {
     // Not skipped during a boost: mud wins over the boost's speed.
     speed = MudShows(zone) ? kMudSpeedFactor * speedDefault : speedDefault;
 }
@@ -79,7 +47,7 @@ void PlayerController::ApplyOwnPickup(engine::GameObject* pickup, ItemType type)
 
 void PlayerController::TakeGem(engine::GameObject* pickup) {
     if (gameManager) gameManager->removeListDiamond(pickup);
-    if (UIController* hud = UIController::Instance()) hud->StarFly(pickup->transform()->position());
+    if (gameManager) gameManager->StarFly(pickup->transform()->position());
     Utils::DiamondGameplay += 1;
     if (!_isChase) --targetDiamond;
     if (targetDiamond == 0) {

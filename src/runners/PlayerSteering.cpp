@@ -1,7 +1,6 @@
 // The player's motion: steering and advancing each frame, and the order of the parkour in each
 // physics step.
 #include "data/PlayerPrefsController.h"
-#include "flow/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "runners/Enemy.h"
@@ -23,7 +22,7 @@ constexpr float kChaserReach = 0.08f;
 }  // namespace
 
 void PlayerController::LateUpdate() {
-    if (!gameManager || gameManager->gameState != GameState::GameStart || !_isLive) return;
+    if (!gameManager || !gameManager->IsPlaying() || !_isLive) return;
 
     ReadPointer();
 
@@ -85,8 +84,7 @@ void PlayerController::FixedUpdate() {
 
     if (!IsGrounded(standable) && !endLeoTuong && !_isJump) CheckIsJump();
 
-    if (_isChase && gameManager && gameManager->objectIsRunner) {
-        engine::Transform* runner = gameManager->objectIsRunner.get();
+    if (engine::Transform* runner = _isChase && gameManager ? gameManager->ChasedRunner() : nullptr) {
         if (Vector3::Distance(runner->position(), transform()->position()) < kChaserReach) {
             if (Enemy* hunted = runner->GetComponent<Enemy>()) hunted->Attacked(PlayerPrefsController::DamagePlayer());
             if (!isRunFast) speed = speedClimb;

@@ -1,7 +1,6 @@
 // The body, its probes and the parkour steps both runners share.
 #include "runners/Runner.h"
 
-#include "flow/GameManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenSystem.h"
@@ -92,8 +91,7 @@ int Runner::getRoteTriggerWall() const {
 void Runner::rotatePlayer(float direction) {
     engine::Transform* body = transform();
     const Vector3 euler = body->eulerAngles();
-    const GameState state = gameManager ? gameManager->gameState : GameState::Null;
-    if (state == GameState::GameWin || state == GameState::GameOver) {
+    if (gameManager && gameManager->HasEnded()) {
         engine::Tweens::Rotate(body, {euler.x, kEndYaw, euler.z}, kEndTurnSeconds);
     } else {
         body->SetEulerAngles({euler.x, direction, euler.z});

@@ -15,6 +15,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "runners/IAnimation.h"
+#include "runners/LevelHost.h"
 #include "runners/StatePlayer.h"
 
 #include <optional>
@@ -22,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-class GameManager;
 class MapSetup;
 
 // What one run changes on either runner; a copy starts with it afresh (Runner::ResetRunState).
@@ -48,7 +48,7 @@ struct RunnerRunState {
 class Runner : public engine::Component, public IAnimation, public RunnerRunState {
 public:
     // The level controller.
-    engine::Ref<GameManager> gameManager;
+    HostRef<LevelHost> gameManager;
 
     // Body, animator and probe points (scene data).
     engine::Ref<engine::Rigidbody> rig;
@@ -77,6 +77,15 @@ public:
 
     // A copy keeps the scene data and tuning and starts its own run: the clone calls this.
     void ResetRunState();
+
+    // Contacts with the map's triggers (ContactTags.h), for both runners; their own rules are the
+    // contact hooks below.
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerStay(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
+    // The zones' parkour.
+    virtual void Slide() = 0;
+    virtual void JumpOverWall() = 0;
 
     // Probes.
     bool IsGrounded(engine::LayerMask layerMask) const;
@@ -127,6 +136,19 @@ protected:
     void ClampFall(float limit);
     // The body stops being kinematic and the climb flags (leoTuong, endLeoTuong) clear.
     void FreeBody();
+
+    // Contact hooks. A pickup touched (the pickup proper, tagged "item").
+    virtual void MeetPickup(engine::GameObject* pickup) = 0;
+    // An ice block touched: the stun it starts; its timer follows.
+    virtual void MeetIce() = 0;
+    // Whether a shield's aura leaves the runner alone.
+    virtual bool ShieldedFromAura() const { return false; }
+    // Each physics step in a mud field, while live.
+    virtual void InMud(engine::Collider* zone) = 0;
+    // On leaving a mud field, live or not.
+    virtual void LeftMud() = 0;
+    // The routine that lifts a stun started by a contact.
+    virtual engine::Coroutine StunTimer() = 0;
 
     // Bomb-blast hook: whether "Die" is replayed when it already plays.
     virtual bool ReplayDieOnBlast() const = 0;

@@ -1,5 +1,4 @@
 // Pickup effects and blows both runners share, and the hit-point bar's fill.
-#include "flow/GameManager.h"
 #include "map/Item.h"
 #include "map/MapSetup.h"
 #include "platform/log/Log.h"
@@ -56,7 +55,7 @@ void Runner::ShowFor(const engine::Ref<GameObject>& effect, float seconds) {
 
 bool Runner::ApplySharedPickup(GameObject* pickup, ItemType type) {
     engine::Ref<GameObject> held = pickup;
-    const engine::Ref<GameManager> manager = gameManager;
+    const HostRef<LevelHost> manager = gameManager;
     switch (type) {
         case ItemType::Bom:
             DisableBoxCollider(pickup);

@@ -88,9 +88,9 @@ void BuildScreens(UIController& ui, TutorialManager& tutorial, Setting& setting,
 std::filesystem::path ShippedMapsDir() { return std::filesystem::path(VAULTER_ASSET_DIR) / "maps"; }
 
 // The reward screens dress and pose the player's own model as their preview.
-void BuildRewardScreens(UIController& ui, PlayerController& player, const DataCharacterPtr& catalogue) {
-    const ShopPreview preview{player.gameManager->skinnedMeshPlayer, player.gameManager->baseCharacter, player.anim,
-                              player.basePlayer};
+void BuildRewardScreens(UIController& ui, const GameManager& manager, PlayerController& player,
+                        const DataCharacterPtr& catalogue) {
+    const ShopPreview preview{manager.skinnedMeshPlayer, manager.baseCharacter, player.anim, player.basePlayer};
     BuildShopPanel(ui, preview, catalogue);
     BuildWheelPanel(ui, catalogue);
     BuildDailyPanel(ui, *catalogue);
@@ -125,7 +125,7 @@ void BuildGameScene(const std::filesystem::path& mapsDir) {
     GameObject* ghost = BuildGhostTemplate(catalogue, Art::RunnerController());
     GameObject* player = BuildPlayer(*manager, {ghost, hud.joystick, hud.mainUICanvas});
     BuildCamera(*manager, player);
-    BuildRewardScreens(*ui, *player->GetComponent<PlayerController>(), catalogue);
+    BuildRewardScreens(*ui, *manager, *player->GetComponent<PlayerController>(), catalogue);
 
     GameObject* enemyTemplate = BuildEnemyTemplate(ghost);
     manager->pr_Enemy = enemyTemplate;

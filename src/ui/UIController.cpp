@@ -10,6 +10,8 @@ constexpr float kShowUpdateDelaySeconds = 0.1f;
 
 }  // namespace
 
+void UIController::OnSingletonAwake() { LevelHud::Register(this); }
+
 void UIController::OnEnable() {
     startShowingAnim();
     Invoke(&UIController::showUiUpdate, kShowUpdateDelaySeconds);

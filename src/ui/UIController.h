@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "data/DataUpGrade.h"
+#include "flow/LevelHud.h"
 #include "services/TypeRewardVideo.h"
 
 #include <array>
@@ -31,7 +32,7 @@ class SettingsBatch;
 // The timer's text: minutes, seconds and hundredths of the time left, never below zero (01:05.42).
 std::string FormatTimeLeft(float seconds);
 
-class UIController : public BehaviourSingleton<UIController> {
+class UIController : public BehaviourSingleton<UIController>, public LevelHud {
 public:
     // The three upgrades of the runner; their names are sent as text in analytics events.
     enum class TypeItemUpgrade : int { HITPOINT = 0, DAMEGE = 1, BOOSTER = 2 };
@@ -167,13 +168,20 @@ public:
     void ChangePosTxtSpinUI(bool isSpinReady);
 
     // Start of a level (UIControllerStart.cpp).
-    void GameStart();
+    void GameStart() override;
     void ShowStartingScene();
     void LoadUiDiamondGamePlay(int row);
 
     // HUD (UIControllerHud.cpp).
     void loadTimePlay();
-    void StarFly(const engine::Vector3& worldPosition);
+    void StarFly(const engine::Vector3& worldPosition) override;
+    // The level timer, as the level's flow sets and reads it.
+    float SecondsLeft() const override { return timePlay; }
+    void SetTimeLeft(float seconds) override { timePlay = seconds; }
+    void StartTimer(float seconds) override {
+        timePlay = seconds;
+        _isTime = true;
+    }
     void ShowMessager(const std::string& text);
     // Commits the batch of a grant; when it is not saved (a full disk), says so in a short message.
     // The caller grants, shows and reports the change only on true.
@@ -183,8 +191,8 @@ public:
     static constexpr const char* kNotSavedMessage = "Could not save your progress";
 
     // End-of-level screens and rewarded videos (UIControllerEndScreens.cpp).
-    void ShowGameOver();
-    void ShowGameWin();
+    void ShowGameOver() override;
+    void ShowGameWin() override;
     void btnReplayClick();
     // The win's next button: the key chest once the third key is won, else the next level.
     void btnNextClick();
@@ -198,6 +206,10 @@ public:
     void OfferNewlyReachedCostume(int levelReached);
 
     engine::Coroutine ShowRestUI();
+
+protected:
+    // The kept instance is the level's HUD.
+    void OnSingletonAwake() override;
 
 private:
     engine::Coroutine ShowUIOneByOne();

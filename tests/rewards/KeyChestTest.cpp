@@ -98,11 +98,12 @@ TEST_F(KeyChest, EachWinAddsAKeyUpToThreeAndTheThirdSendsNextToTheChest) {
         WinTheLevel();
         EXPECT_EQ(PlayerprefSave::keyReward(), c.keysAfter) << "saved with the win, before any button";
         EXPECT_EQ(LitKeys(), c.keysAfter);
-        const GameManager* level = GameManager::Instance();
+        // A handle, not an address: the next level's GameManager may take the freed one's place.
+        const engine::Ref<GameManager> level = GameManager::Instance();
         ASSERT_TRUE(TapWidget("BtnNext"));
         Play(0.5f);
         EXPECT_EQ(Shown(Ui().keyChestUI), c.chest) << c.keysBefore << " keys before the win";
-        EXPECT_EQ(GameManager::Instance() == level, c.chest) << "the chest holds the scene; else the next level";
+        EXPECT_EQ(static_cast<bool>(level), c.chest) << "the chest holds the scene; else the next level";
         if (c.chest) {
             Chest().btnReturnGameplay();
             Play(0.5f);
@@ -278,17 +279,17 @@ TEST_F(KeyChest, AShortCoinListLogsOnceAndPaysTheFallback) {
 
 TEST_F(KeyChest, TheBotOpensTheBoxesWithoutVideosAndLeaves) {
     OpenChest();
-    const GameManager* level = GameManager::Instance();
+    const engine::Ref<GameManager> level = GameManager::Instance();
     ChestVisit visit;
     ScreenTaps thumb;
     bool videoSeen = false;
-    for (float t = 0; t < 20.0f && GameManager::Instance() == level; t += frameSeconds) {
+    for (float t = 0; t < 20.0f && level; t += frameSeconds) {
         thumb.Update();
         visit.Step(thumb, engine::Time::time, 0.5f);
         Play(frameSeconds);
         videoSeen = videoSeen || engine::AdSdk::Instance().Showing().has_value();
     }
-    EXPECT_NE(GameManager::Instance(), level) << "it left by the back button";
+    EXPECT_FALSE(level) << "it left by the back button";
     EXPECT_FALSE(videoSeen);
     const std::vector<std::string> wins = visit.TakeWins();
     ASSERT_FALSE(wins.empty());
