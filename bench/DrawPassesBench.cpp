@@ -21,11 +21,13 @@ void BM_DrawPasses(benchmark::State& state) {
     auto moment = MakeMoment(static_cast<int>(state.range(0)));
     std::array<double, engine::kRenderPassCount> seconds{};
     engine::RenderStats last;
+    int stillCastersDrawn = 0;
     for (auto _ : state) {
         moment->Advance();
         drawing.renderer->MeasureNextFrame();
         drawing.Frame(moment->world());
         last = drawing.renderer->stats();
+        stillCastersDrawn += last.stillShadowCastersDrawn ? 1 : 0;
         for (int p = 0; p < engine::kRenderPassCount; ++p) seconds[p] += last.passes[p].seconds;
     }
     std::int64_t fragments = 0;
@@ -38,6 +40,7 @@ void BM_DrawPasses(benchmark::State& state) {
         state.counters[name + " ms"] = 1000.0 * seconds[p] / kFramesMeasured;
         fragments += pass.fragments;
     }
+    state.counters["still casters drawn"] = stillCastersDrawn;
     state.counters["frags per pixel"] = static_cast<double>(fragments) / (kWidth * kHeight);
 }
 BENCHMARK(BM_DrawPasses)->Arg(kMainScreen)->Arg(kLevel)->Iterations(kFramesMeasured)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/SpriteBatch.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,11 @@ struct DrawBatch {
     int firstBone = 0;      // skinned: its bone matrices in FramePlan::bones
     int boneCount = 0;      // 0: not skinned
     bool castsShadow = false;
+    // Skinned, or one of its renderers moved since the frame before. The shadow map keeps the
+    // depth of the casters that stand still.
+    bool moving = false;
+
+    bool stillCaster() const { return castsShadow && !moving; }
 };
 
 struct SceneLight {
@@ -27,6 +33,9 @@ struct SceneLight {
     Color color = Color::white();  // colour × intensity
     bool shadows = false;
     Matrix4x4 shadowViewProjection;
+    // Changes whenever the still casters' depth in the shadow map would: their meshes, their
+    // places or the light's projection. The renderer keeps that depth while it holds.
+    std::uint64_t stillCastersKey = 0;
 };
 
 // Fog into the clear colour by distance from the eye; off while end is not past start.

@@ -33,6 +33,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     bool scene = false;  // a camera's view was drawn (not only a clear colour)
+    // The shadow map's still casters were drawn again, not kept from an earlier frame.
+    bool stillShadowCastersDrawn = false;
     std::array<PassStats, kRenderPassCount> passes{};
 
     PassStats& pass(RenderPass p) { return passes[static_cast<size_t>(p)]; }

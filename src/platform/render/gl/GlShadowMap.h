@@ -1,7 +1,9 @@
 #pragma once
-// The directional light's depth map: a depth texture behind a framebuffer, sampled with hardware
+// The directional light's depth map: depth textures behind framebuffers, sampled with hardware
 // comparison and linear filtering (each lookup blends the tests of 2 × 2 texels), so shadow
-// edges are soft.
+// edges are soft. The still casters are drawn into a map of their own only when they or the
+// light's square change; each frame starts from a copy of it and adds the moving casters. A
+// one-texel border is never drawn into, so lookups outside the square find nothing: lit.
 #include "platform/render/FramePlanner.h"
 
 #include <GLES3/gl3.h>
@@ -17,15 +19,29 @@ public:
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
-    // False when the driver refused the framebuffer (logged); the scene is then drawn unshadowed.
+    // False when the driver refused a framebuffer (logged); the scene is then drawn unshadowed.
     bool usable() const { return usable_; }
-    // Binds the framebuffer, sets the viewport and clears the depth.
-    void Begin() const;
-    GLuint texture() const { return texture_; }
+    // Binds the still casters' map, cleared, to draw them into.
+    void BeginStill() const;
+    // Binds the frame's map holding a copy of the still casters' map, to draw the moving casters.
+    void BeginFrame() const;
+    // After the casters: the scissor that keeps the border clear is off again.
+    void End() const;
+    // The frame's map.
+    GLuint texture() const { return frame_.texture; }
 
 private:
-    GLuint framebuffer_ = 0;
-    GLuint texture_ = 0;
+    struct Target {
+        GLuint framebuffer = 0;
+        GLuint texture = 0;
+    };
+    static Target MakeTarget();
+    static bool Complete(const Target& target);
+    static void Release(Target& target);
+    static void KeepBorderClear();
+
+    Target still_;
+    Target frame_;
     bool usable_ = false;
 };
 
