@@ -6,6 +6,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/SpriteBatch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,17 @@ struct DrawBatch {
     bool stillCaster() const { return castsShadow && !moving; }
 };
 
+// Texels [x0, x1) × [y0, y1) of the shadow map.
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    TexelRect United(const TexelRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+};
+
 struct SceneLight {
     bool present = false;        // without a light the scene is drawn full-bright
     Vector3 direction{0, -1, 0};  // the way the light travels
@@ -36,6 +48,8 @@ struct SceneLight {
     // Changes whenever the still casters' depth in the shadow map would: their meshes, their
     // places or the light's projection. The renderer keeps that depth while it holds.
     std::uint64_t stillCastersKey = 0;
+    // Where each moving caster falls in the shadow map, with a texel to spare.
+    std::vector<TexelRect> movingCasters;
 };
 
 // Fog into the clear colour by distance from the eye; off while end is not past start.

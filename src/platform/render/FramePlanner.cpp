@@ -274,6 +274,33 @@ void FramePlanner::FitShadow(const Light& light, FramePlan& plan) const {
     const Matrix4x4 projection = Matrix4x4::Orthographic(left, left + extent, bottom, bottom + extent, near, far);
     plan.light.shadowViewProjection = projection * view;
     plan.light.stillCastersKey = StillCastersKey(plan);
+    FindMovingCasters(plan);
+}
+
+// Each skinned vertex follows one bone, so the mesh's box carried by every bone holds them all;
+// the light's projection is orthographic, so clip space needs no divide.
+void FramePlanner::FindMovingCasters(FramePlan& plan) {
+    const auto texel = [](float clip, float round) {
+        const float t = (clip * 0.5f + 0.5f) * static_cast<float>(kShadowMapSize) + round;
+        return std::clamp(static_cast<int>(std::floor(t)), 0, kShadowMapSize);
+    };
+    const auto add = [&](const Matrix4x4& model, const Box& local, Box& area) {
+        local.ForEachCorner([&](const Vector3& c) { area.Add(plan.light.shadowViewProjection.MultiplyPoint3x4(model.MultiplyPoint3x4(c))); });
+    };
+    for (const DrawBatch& batch : plan.opaque) {
+        if (!batch.castsShadow || !batch.moving) continue;
+        const Box local = MeshBounds(*batch.mesh);
+        Box skinned;
+        for (int i = 0; i < batch.boneCount; ++i) add(plan.bones[static_cast<size_t>(batch.firstBone + i)], local, skinned);
+        for (int i = 0; i < batch.instanceCount; ++i) {
+            Box area = skinned;
+            if (batch.boneCount == 0) add(plan.instances[static_cast<size_t>(batch.firstInstance + i)], local, area);
+            if (area.empty()) continue;
+            const TexelRect rect{texel(area.min.x, -1.0f), texel(area.min.y, -1.0f), texel(area.max.x, 2.0f),
+                                 texel(area.max.y, 2.0f)};
+            if (!rect.empty()) plan.light.movingCasters.push_back(rect);
+        }
+    }
 }
 
 // FNV-1a over the light's projection and each still caster's mesh, version and models.

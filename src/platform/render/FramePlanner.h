@@ -79,6 +79,7 @@ private:
     void SetLight(const Light& light, FramePlan& plan) const;
     void FitShadow(const Light& light, FramePlan& plan) const;
     static std::uint64_t StillCastersKey(const FramePlan& plan);
+    static void FindMovingCasters(FramePlan& plan);
 
     Vector3 cameraPosition_;
     Vector3 cameraForward_;

@@ -2,6 +2,8 @@
 
 #include "platform/log/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 // 16-bit depth: the light's square is tens of units deep, so a step is well under the shadow
@@ -52,9 +54,14 @@ GlShadowMap::~GlShadowMap() {
     Release(frame_);
 }
 
-void GlShadowMap::KeepBorderClear() {
+// Within the area and inside the border.
+void GlShadowMap::Scissor(const TexelRect& area) {
+    const int x0 = std::max(area.x0, 1);
+    const int y0 = std::max(area.y0, 1);
+    const int x1 = std::min(area.x1, kSize - 1);
+    const int y1 = std::min(area.y1, kSize - 1);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, kSize - 2, kSize - 2);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void GlShadowMap::BeginStill() const {
@@ -62,16 +69,21 @@ void GlShadowMap::BeginStill() const {
     glViewport(0, 0, kSize, kSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    KeepBorderClear();
+    Scissor({0, 0, kSize, kSize});
 }
 
-void GlShadowMap::BeginFrame() const {
+void GlShadowMap::Restore(const TexelRect& area) const {
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
-    glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(area.x0, area.y0, area.x1, area.y1, area.x0, area.y0, area.x1, area.y1, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+void GlShadowMap::BeginFrame(const TexelRect& draw) const {
     glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
     glViewport(0, 0, kSize, kSize);
-    KeepBorderClear();
+    Scissor(draw);
 }
 
 void GlShadowMap::End() const { glDisable(GL_SCISSOR_TEST); }

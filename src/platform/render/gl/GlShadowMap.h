@@ -2,8 +2,9 @@
 // The directional light's depth map: depth textures behind framebuffers, sampled with hardware
 // comparison and linear filtering (each lookup blends the tests of 2 × 2 texels), so shadow
 // edges are soft. The still casters are drawn into a map of their own only when they or the
-// light's square change; each frame starts from a copy of it and adds the moving casters. A
-// one-texel border is never drawn into, so lookups outside the square find nothing: lit.
+// light's square change; the frame's map is a copy of it plus the moving casters, and only the
+// texels those covered a frame before are copied again. A one-texel border is never drawn
+// into, so lookups outside the square find nothing: lit.
 #include "platform/render/FramePlanner.h"
 
 #include <GLES3/gl3.h>
@@ -23,8 +24,11 @@ public:
     bool usable() const { return usable_; }
     // Binds the still casters' map, cleared, to draw them into.
     void BeginStill() const;
-    // Binds the frame's map holding a copy of the still casters' map, to draw the moving casters.
-    void BeginFrame() const;
+    // Copies the still casters' depth into the frame's map over an area: where a moving caster
+    // of the frame before was, or everything after the still map was redrawn.
+    void Restore(const TexelRect& area) const;
+    // Binds the frame's map to draw the moving casters into `draw`; drawing elsewhere is cut off.
+    void BeginFrame(const TexelRect& draw) const;
     // After the casters: the scissor that keeps the border clear is off again.
     void End() const;
     // The frame's map.
@@ -38,7 +42,7 @@ private:
     static Target MakeTarget();
     static bool Complete(const Target& target);
     static void Release(Target& target);
-    static void KeepBorderClear();
+    static void Scissor(const TexelRect& area);
 
     Target still_;
     Target frame_;

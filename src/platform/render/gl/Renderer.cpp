@@ -250,6 +250,8 @@ struct Renderer::Impl {
     std::unique_ptr<GlShadowMap> shadowMap;
     StillCasters stillCasters;  // whose depth the shadow map's still map holds
     bool stillCastersDrawn = false;  // this frame
+    // Where the frame's shadow map differs from the still casters' map.
+    std::vector<TexelRect> lastMovingCasters;
     GlSpriteBuffer sprites;
     GlSceneTarget sceneTarget;
     RenderQuality quality;
@@ -454,10 +456,15 @@ void Renderer::Impl::DrawShadowMap(const ScenePrograms& programs) {
         shadowMap->BeginStill();
         DrawShadowCasters(programs, BatchFilter::StillCasters);
         stillCasters.Keep(plan);
+        lastMovingCasters.assign(1, {0, 0, GlShadowMap::kSize, GlShadowMap::kSize});
     }
-    shadowMap->BeginFrame();
-    DrawShadowCasters(programs, BatchFilter::MovingCasters);
+    for (const TexelRect& area : lastMovingCasters) shadowMap->Restore(area);
+    TexelRect moving;
+    for (const TexelRect& area : plan.light.movingCasters) moving = moving.United(area);
+    shadowMap->BeginFrame(moving);
+    if (!moving.empty()) DrawShadowCasters(programs, BatchFilter::MovingCasters);
     shadowMap->End();
+    lastMovingCasters = plan.light.movingCasters;
     stats.stillShadowCastersDrawn = stillCastersDrawn;
 }
 
