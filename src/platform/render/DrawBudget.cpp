@@ -8,11 +8,11 @@ namespace engine {
 
 namespace {
 
-// Multisampling goes first (a software rasteriser pays for every sample), then pixels, then
-// the shadow pass, then pixels again.
+// Multisampling goes first (a software rasteriser pays for every sample), then pixels and the
+// finer shadows, then the shadow pass, then pixels again.
 constexpr std::array kSteps{
-    DrawStep{1.0f, 4, true},  DrawStep{1.0f, 0, true},  DrawStep{0.75f, 0, true},
-    DrawStep{0.5f, 0, true},  DrawStep{0.5f, 0, false}, DrawStep{0.35f, 0, false},
+    DrawStep{1.0f, 4, true, true},  DrawStep{1.0f, 0, true, true},   DrawStep{0.75f, 0, true, false},
+    DrawStep{0.5f, 0, true, false}, DrawStep{0.5f, 0, false, false}, DrawStep{0.35f, 0, false, false},
 };
 constexpr int kSoftwareFirstStep = 3;
 
@@ -25,7 +25,7 @@ int DrawBudget::FirstStep(bool softwareRasteriser) { return softwareRasteriser ?
 std::string DrawBudget::Describe(const DrawStep& step) {
     return fmt::format("scene at {:g} of the frame's pixels per side, {}, {}", step.sceneScale,
                        step.samples > 0 ? fmt::format("{}x multisampling", step.samples) : "no multisampling",
-                       step.shadows ? "shadows" : "no shadows");
+                       step.shadows ? (step.fineShadows ? "soft shadows" : "hard shadows") : "no shadows");
 }
 
 DrawBudget::DrawBudget(int firstStep, float budgetSeconds)
@@ -66,6 +66,8 @@ RenderQuality DrawBudget::Quality(RenderQuality quality) const {
     quality.sceneScale = current().sceneScale;
     quality.samples = current().samples;
     quality.shadows = current().shadows;
+    quality.softShadows = current().fineShadows;
+    quality.backdropShadows = current().fineShadows;
     return quality;
 }
 

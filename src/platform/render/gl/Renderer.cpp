@@ -390,9 +390,10 @@ void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows
     Blend(false);
     RunPass(RenderPass::Opaque, [&] { DrawMeshes(plan.opaque, UseLit(scene), BatchFilter::All); });
     // Behind the nearer surfaces: most of the backdrop's and the sky's pixels fail the depth test
-    // before they are shaded. The backdrop lies beyond the shadows' reach.
+    // before they are shaded.
+    const LitProgram& backdrop = quality.backdropShadows ? scene : programs.unshadowed;
     RunPass(RenderPass::Backdrop, [&] {
-        DrawMeshes(plan.backdrop, UseLit(programs.unshadowed), BatchFilter::All);
+        DrawMeshes(plan.backdrop, UseLit(backdrop), BatchFilter::All);
         if (plan.sky) DrawSky(programs);
     });
 
