@@ -76,8 +76,8 @@ struct FramePlan {
     SpriteBatch effects;                 // line strips and particles, world space
 
     void Clear();
-    // Draw calls the plan takes: shadow casters (when shadows are on), opaque, backdrop, the sky,
-    // transparent, effects.
+    // Draw calls the plan takes at most: shadow casters (when shadows are on; the still ones only
+    // on a frame that draws them again), opaque, backdrop, the sky, transparent, effects.
     int DrawCallCount() const;
 };
 
