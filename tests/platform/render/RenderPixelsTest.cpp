@@ -252,6 +252,6 @@ TEST_F(RenderPixels, AMovingCastersShadowFollowsItOverTheKeptStillShadows) {
     const int stillShadow = At({-0.7f, 0, 1.5f}).luminance();
     EXPECT_LT(stillShadow * 3 / 2, lit);
     EXPECT_LT(At({1.0f, 0, -1.2f}).luminance() * 3 / 2, lit) << "the shadow where the runner is now";
-    EXPECT_NEAR(At({1.0f, 0, 0.4f}).luminance(), lit, 8) << "none left where it was";
+    EXPECT_NEAR(At({1.0f, 0, -0.45f}).luminance(), lit, 8) << "none left where it was a frame before";
     EXPECT_NEAR(At({-0.7f, 0, 1.5f}).luminance(), stillShadow, 8) << "the still caster's shadow kept";
 }
