@@ -16,6 +16,7 @@ struct DrawStep {
     // Four shadow taps and shadows on the backdrop too; without, one tap and an unshadowed
     // backdrop (beyond the runners' ground, where few shadows fall).
     bool fineShadows;
+    int shadowMapSize;  // texels per side
 };
 
 class DrawBudget {

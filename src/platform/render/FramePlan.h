@@ -48,6 +48,7 @@ struct SceneLight {
     // Changes whenever the still casters' depth in the shadow map would: their meshes, their
     // places or the light's projection. The renderer keeps that depth while it holds.
     std::uint64_t stillCastersKey = 0;
+    int shadowMapSize = 0;  // texels per side of the map the light's square was fitted to
     // Where each moving caster falls in the shadow map, with a texel to spare.
     std::vector<TexelRect> movingCasters;
 };

@@ -265,7 +265,8 @@ void FramePlanner::FitShadow(const Light& light, FramePlan& plan) const {
     casters.ForEachCorner([&](const Vector3& c) { inLight.Add(view.MultiplyPoint3x4(c)); });
     const float side = std::max(inLight.max.x - inLight.min.x, inLight.max.y - inLight.min.y);
     const float extent = (std::ceil(side / kShadowStep) + 1.0f) * kShadowStep;
-    const float texel = extent / static_cast<float>(kShadowMapSize);
+    plan.light.shadowMapSize = shadowMapSize_;
+    const float texel = extent / static_cast<float>(shadowMapSize_);
     const float step = std::max(1.0f, std::floor(kShadowStep / texel)) * texel;
     const float left = std::floor(inLight.min.x / step) * step;
     const float bottom = std::floor(inLight.min.y / step) * step;
@@ -280,9 +281,10 @@ void FramePlanner::FitShadow(const Light& light, FramePlan& plan) const {
 // Each skinned vertex follows one bone, so the mesh's box carried by every bone holds them all;
 // the light's projection is orthographic, so clip space needs no divide.
 void FramePlanner::FindMovingCasters(FramePlan& plan) {
-    const auto texel = [](float clip, float round) {
-        const float t = (clip * 0.5f + 0.5f) * static_cast<float>(kShadowMapSize) + round;
-        return std::clamp(static_cast<int>(std::floor(t)), 0, kShadowMapSize);
+    const int size = plan.light.shadowMapSize;
+    const auto texel = [size](float clip, float round) {
+        const float t = (clip * 0.5f + 0.5f) * static_cast<float>(size) + round;
+        return std::clamp(static_cast<int>(std::floor(t)), 0, size);
     };
     const auto add = [&](const Matrix4x4& model, const Box& local, Box& area) {
         local.ForEachCorner([&](const Vector3& c) { area.Add(plan.light.shadowViewProjection.MultiplyPoint3x4(model.MultiplyPoint3x4(c))); });

@@ -20,13 +20,15 @@ class World;
 class FramePlanner {
 public:
     static constexpr int kMaxBones = 32;
-    static constexpr int kShadowMapSize = 2048;  // texels per side
+    static constexpr int kShadowMapSize = 2048;  // texels per side, unless set
     // The shadow map's square moves in steps of about this many world units, so it stays put
     // (and its still casters' depth can be kept) while the camera moves within a step.
     static constexpr float kShadowStep = 2.0f;
 
     // The scene as the world's main camera sees it; with no camera, only the black clear colour.
     void Build(World& world, FramePlan& plan);
+    // The shadow map's texels per side, which the light's square snaps to.
+    void SetShadowMapSize(int texels) { shadowMapSize_ = texels; }
 
 private:
     // How a renderer's batch is drawn besides its mesh and material.
@@ -81,6 +83,7 @@ private:
     static std::uint64_t StillCastersKey(const FramePlan& plan);
     static void FindMovingCasters(FramePlan& plan);
 
+    int shadowMapSize_ = kShadowMapSize;
     Vector3 cameraPosition_;
     Vector3 cameraForward_;
     std::unordered_map<GroupKey, int, GroupKeyHash> groupIndex_;

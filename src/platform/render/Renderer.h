@@ -51,6 +51,7 @@ struct RenderQuality {
     bool fog = true;           // the cameras' distance fog
     bool shadows = true;       // the main light's shadows, where its scene data casts them
     bool backdropShadows = true;  // shadows on the backdrop as well as on the scene
+    int shadowMapSize = 2048;     // texels per side
     // The 3D scene's share of the frame's pixels per side, in (0, 1]; below 1 it is drawn smaller
     // and scaled up, while the UI keeps the frame's full resolution.
     float sceneScale = 1.0f;

@@ -254,4 +254,12 @@ TEST_F(RenderPixels, AMovingCastersShadowFollowsItOverTheKeptStillShadows) {
     EXPECT_LT(At({1.0f, 0, -1.2f}).luminance() * 3 / 2, lit) << "the shadow where the runner is now";
     EXPECT_NEAR(At({1.0f, 0, -0.45f}).luminance(), lit, 8) << "none left where it was a frame before";
     EXPECT_NEAR(At({-0.7f, 0, 1.5f}).luminance(), stillShadow, 8) << "the still caster's shadow kept";
+
+    RenderQuality coarser;
+    coarser.shadowMapSize = 1024;
+    renderer->SetQuality(coarser);
+    Draw();
+    EXPECT_TRUE(renderer->stats().stillShadowCastersDrawn) << "a map of another size holds no casters yet";
+    EXPECT_NEAR(At({-0.7f, 0, 1.5f}).luminance(), stillShadow, 8);
+    EXPECT_LT(At({1.0f, 0, -1.2f}).luminance() * 3 / 2, lit);
 }

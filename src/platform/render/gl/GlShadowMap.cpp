@@ -8,11 +8,11 @@ namespace engine {
 
 // 16-bit depth: the light's square is tens of units deep, so a step is well under the shadow
 // bias, and half the bytes of a 24-bit map keep more of it in the cache while it is sampled.
-GlShadowMap::Target GlShadowMap::MakeTarget() {
+GlShadowMap::Target GlShadowMap::MakeTarget() const {
     Target target;
     glGenTextures(1, &target.texture);
     glBindTexture(GL_TEXTURE_2D, target.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -44,7 +44,7 @@ void GlShadowMap::Release(Target& target) {
     glDeleteTextures(1, &target.texture);
 }
 
-GlShadowMap::GlShadowMap() : still_(MakeTarget()), frame_(MakeTarget()) {
+GlShadowMap::GlShadowMap(GLsizei size) : size_(size), still_(MakeTarget()), frame_(MakeTarget()) {
     usable_ = Complete(still_) && Complete(frame_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -55,21 +55,21 @@ GlShadowMap::~GlShadowMap() {
 }
 
 // Within the area and inside the border.
-void GlShadowMap::Scissor(const TexelRect& area) {
+void GlShadowMap::Scissor(const TexelRect& area) const {
     const int x0 = std::max(area.x0, 1);
     const int y0 = std::max(area.y0, 1);
-    const int x1 = std::min(area.x1, kSize - 1);
-    const int y1 = std::min(area.y1, kSize - 1);
+    const int x1 = std::min(area.x1, size_ - 1);
+    const int y1 = std::min(area.y1, size_ - 1);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void GlShadowMap::BeginStill() const {
     glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    Scissor({0, 0, kSize, kSize});
+    Scissor({0, 0, size_, size_});
 }
 
 void GlShadowMap::Restore(const TexelRect& area) const {
@@ -82,7 +82,7 @@ void GlShadowMap::Restore(const TexelRect& area) const {
 
 void GlShadowMap::BeginFrame(const TexelRect& draw) const {
     glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, size_, size_);
     Scissor(draw);
 }
 

@@ -5,7 +5,7 @@
 // light's square change; the frame's map is a copy of it plus the moving casters, and only the
 // texels those covered a frame before are copied again. A one-texel border is never drawn
 // into, so lookups outside the square find nothing: lit.
-#include "platform/render/FramePlanner.h"
+#include "platform/render/FramePlan.h"
 
 #include <GLES3/gl3.h>
 
@@ -13,9 +13,8 @@ namespace engine {
 
 class GlShadowMap {
 public:
-    static constexpr GLsizei kSize = FramePlanner::kShadowMapSize;
-
-    GlShadowMap();
+    // Maps of size × size texels.
+    explicit GlShadowMap(GLsizei size);
     ~GlShadowMap();
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
@@ -33,17 +32,19 @@ public:
     void End() const;
     // The frame's map.
     GLuint texture() const { return frame_.texture; }
+    GLsizei size() const { return size_; }
 
 private:
     struct Target {
         GLuint framebuffer = 0;
         GLuint texture = 0;
     };
-    static Target MakeTarget();
+    Target MakeTarget() const;
     static bool Complete(const Target& target);
     static void Release(Target& target);
-    static void Scissor(const TexelRect& area);
+    void Scissor(const TexelRect& area) const;
 
+    GLsizei size_;
     Target still_;
     Target frame_;
     bool usable_ = false;

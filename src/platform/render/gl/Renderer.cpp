@@ -197,9 +197,15 @@ struct Renderer::Impl {
         }
         return scenePrograms.get();
     }
-    // Made for the first shadowed frame: its depth texture is the largest allocation here.
+    // Made for the first shadowed frame (its depth textures are the largest allocation here),
+    // and made again at another size; a new map holds no casters yet.
     const GlShadowMap& ShadowMap() {
-        if (!shadowMap) shadowMap = std::make_unique<GlShadowMap>();
+        if (!shadowMap || shadowMap->size() != quality.shadowMapSize) {
+            shadowMap.reset();
+            shadowMap = std::make_unique<GlShadowMap>(quality.shadowMapSize);
+            stillCasters = {};
+            lastMovingCasters.clear();
+        }
         return *shadowMap;
     }
 
@@ -274,6 +280,8 @@ struct Renderer::Impl {
     GlFragmentCounter counter;
 };
 
+static_assert(RenderQuality{}.shadowMapSize == FramePlanner::kShadowMapSize, "the full picture's shadow map");
+
 const char* RenderPassName(RenderPass pass) {
     static constexpr const char* kNames[kRenderPassCount] = {"shadow map", "opaque",    "backdrop",
                                                              "transparent", "particles", "UI"};
@@ -312,6 +320,7 @@ void Renderer::DrawScene(World& world, int width, int height) {
     r.height = height;
     r.meshes.DropExpired();
     r.textures.DropExpired();
+    r.planner.SetShadowMapSize(r.quality.shadowMapSize);
     r.planner.Build(world, r.plan);
     const FramePlan& plan = r.plan;
 
@@ -373,7 +382,7 @@ bool Renderer::Impl::StartCounting(int countWidth, int countHeight) {
 }
 
 void Renderer::Impl::CountScene(const ScenePrograms& programs, bool shadows, int sceneWidth, int sceneHeight) {
-    if (shadows && StartCounting(GlShadowMap::kSize, GlShadowMap::kSize)) {
+    if (shadows && StartCounting(shadowMap->size(), shadowMap->size())) {
         RunPass(RenderPass::Shadow, [this, &programs] {
             if (stillCastersDrawn) DrawShadowCasters(programs, BatchFilter::StillCasters);
             DrawShadowCasters(programs, BatchFilter::MovingCasters);
@@ -422,7 +431,7 @@ void Renderer::Impl::SetLitUniforms(const LitUniforms& litSurface) const {
     const Color sun = plan.light.present ? plan.light.color : Color::black();
     glUniform3f(litSurface.lightColor, sun.r * kDirect, sun.g * kDirect, sun.b * kDirect);
     glUniform1f(litSurface.ambient, plan.light.present ? kAmbient : 1.0f);
-    const float texel = 1.0f / static_cast<float>(GlShadowMap::kSize);
+    const float texel = shadowMap ? 1.0f / static_cast<float>(shadowMap->size()) : 0.0f;
     glUniform2f(litSurface.shadowTexel, texel, texel);
     glUniform3f(litSurface.fogColor, plan.clearColor.r, plan.clearColor.g, plan.clearColor.b);
     const SceneFog fog = quality.fog ? plan.fog : SceneFog{};
@@ -457,7 +466,7 @@ void Renderer::Impl::DrawShadowMap(const ScenePrograms& programs) {
         shadowMap->BeginStill();
         DrawShadowCasters(programs, BatchFilter::StillCasters);
         stillCasters.Keep(plan);
-        lastMovingCasters.assign(1, {0, 0, GlShadowMap::kSize, GlShadowMap::kSize});
+        lastMovingCasters.assign(1, {0, 0, shadowMap->size(), shadowMap->size()});
     }
     for (const TexelRect& area : lastMovingCasters) shadowMap->Restore(area);
     TexelRect moving;
