@@ -8,11 +8,13 @@ namespace engine {
 
 namespace {
 
-// Multisampling goes first (a software rasteriser pays for every sample), then pixels, then
-// the shadow pass, then pixels again.
+// Multisampling goes first (a software rasteriser pays for every sample), then pixels and the
+// finer shadows (a scene of fewer pixels needs fewer shadow texels), then the shadow pass, then
+// pixels again.
 constexpr std::array kSteps{
-    DrawStep{1.0f, 4, true},  DrawStep{1.0f, 0, true},  DrawStep{0.75f, 0, true},
-    DrawStep{0.5f, 0, true},  DrawStep{0.5f, 0, false}, DrawStep{0.35f, 0, false},
+    DrawStep{1.0f, 4, true, true, 2048},   DrawStep{1.0f, 0, true, true, 2048},
+    DrawStep{0.75f, 0, true, false, 1024}, DrawStep{0.5f, 0, true, false, 1024},
+    DrawStep{0.5f, 0, false, false, 1024}, DrawStep{0.35f, 0, false, false, 1024},
 };
 constexpr int kSoftwareFirstStep = 3;
 
@@ -25,7 +27,9 @@ int DrawBudget::FirstStep(bool softwareRasteriser) { return softwareRasteriser ?
 std::string DrawBudget::Describe(const DrawStep& step) {
     return fmt::format("scene at {:g} of the frame's pixels per side, {}, {}", step.sceneScale,
                        step.samples > 0 ? fmt::format("{}x multisampling", step.samples) : "no multisampling",
-                       step.shadows ? "shadows" : "no shadows");
+                       step.shadows ? fmt::format("{} shadows of {} texels", step.fineShadows ? "soft" : "hard",
+                                                  step.shadowMapSize)
+                                    : "no shadows");
 }
 
 DrawBudget::DrawBudget(int firstStep, float budgetSeconds)
@@ -66,6 +70,9 @@ RenderQuality DrawBudget::Quality(RenderQuality quality) const {
     quality.sceneScale = current().sceneScale;
     quality.samples = current().samples;
     quality.shadows = current().shadows;
+    quality.softShadows = current().fineShadows;
+    quality.backdropShadows = current().fineShadows;
+    quality.shadowMapSize = current().shadowMapSize;
     return quality;
 }
 

@@ -13,6 +13,10 @@ struct DrawStep {
     float sceneScale;  // the 3D scene's share of the frame's pixels per side
     int samples;       // multisampling of the scene; 0: none
     bool shadows;
+    // Four shadow taps and shadows on the backdrop too; without, one tap and an unshadowed
+    // backdrop (beyond the runners' ground, where few shadows fall).
+    bool fineShadows;
+    int shadowMapSize;  // texels per side
 };
 
 class DrawBudget {

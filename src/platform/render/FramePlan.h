@@ -6,6 +6,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/SpriteBatch.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,22 @@ struct DrawBatch {
     int firstBone = 0;      // skinned: its bone matrices in FramePlan::bones
     int boneCount = 0;      // 0: not skinned
     bool castsShadow = false;
+    // Skinned, or one of its renderers moved since the frame before. The shadow map keeps the
+    // depth of the casters that stand still.
+    bool moving = false;
+
+    bool stillCaster() const { return castsShadow && !moving; }
+};
+
+// Texels [x0, x1) × [y0, y1) of the shadow map.
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    TexelRect United(const TexelRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
 };
 
 struct SceneLight {
@@ -27,6 +45,12 @@ struct SceneLight {
     Color color = Color::white();  // colour × intensity
     bool shadows = false;
     Matrix4x4 shadowViewProjection;
+    // Changes whenever the still casters' depth in the shadow map would: their meshes, their
+    // places or the light's projection. The renderer keeps that depth while it holds.
+    std::uint64_t stillCastersKey = 0;
+    int shadowMapSize = 0;  // texels per side of the map the light's square was fitted to
+    // Where each moving caster falls in the shadow map, with a texel to spare.
+    std::vector<TexelRect> movingCasters;
 };
 
 // Fog into the clear colour by distance from the eye; off while end is not past start.
@@ -53,8 +77,8 @@ struct FramePlan {
     SpriteBatch effects;                 // line strips and particles, world space
 
     void Clear();
-    // Draw calls the plan takes: shadow casters (when shadows are on), opaque, backdrop, the sky,
-    // transparent, effects.
+    // Draw calls the plan takes at most: shadow casters (when shadows are on; the still ones only
+    // on a frame that draws them again), opaque, backdrop, the sky, transparent, effects.
     int DrawCallCount() const;
 };
 

@@ -97,7 +97,16 @@ void FramePlanner::SetLight(const Light& light, FramePlan& plan) const {
     plan.light.shadows = light.shadows != LightShadows::None;
 }
 
+bool FramePlanner::Moved(const Transform& transform) {
+    const std::uint64_t stamp = transform.worldStamp();
+    casterStamps_[&transform] = stamp;
+    const auto last = lastCasterStamps_.find(&transform);
+    return last == lastCasterStamps_.end() || last->second != stamp;
+}
+
 void FramePlanner::Collect(World& world, FramePlan& plan) {
+    std::swap(lastCasterStamps_, casterStamps_);
+    casterStamps_.clear();
     groupIndex_.clear();
     groups_.clear();
     grouped_.clear();
@@ -107,15 +116,17 @@ void FramePlanner::Collect(World& world, FramePlan& plan) {
     RenderScene& scene = world.System<RenderScene>();
     for (const auto& r : scene.Live<MeshRenderer>()) {
         if (!HasGeometry(r->mesh)) continue;
-        AddRenderer(r->mesh, r->material, {r->shadowCastingMode == ShadowCastingMode::On, r->backdrop},
-                    LocalToWorldMatrix(*r->transform()), 0, 0);
+        const bool casts = r->shadowCastingMode == ShadowCastingMode::On;
+        const bool moving = casts && !r->backdrop && Moved(*r->transform());
+        AddRenderer(r->mesh, r->material, {casts, r->backdrop, moving}, LocalToWorldMatrix(*r->transform()), 0, 0);
     }
     for (const auto& r : scene.Live<SkinnedMeshRenderer>()) {
         if (!HasGeometry(r->sharedMesh)) continue;
         const Matrix4x4 model = LocalToWorldMatrix(*r->transform());
         const bool skinned = !r->bones.empty() && r->sharedMesh->boneIndices.size() == r->sharedMesh->positions.size();
         const int firstBone = skinned ? AppendPalette(*r, model, plan) : 0;
-        AddRenderer(r->sharedMesh, r->material, {r->shadowCastingMode == ShadowCastingMode::On, false}, model,
+        const bool casts = r->shadowCastingMode == ShadowCastingMode::On;
+        AddRenderer(r->sharedMesh, r->material, {casts, false, casts && (skinned || Moved(*r->transform()))}, model,
                     firstBone, skinned ? kMaxBones : 0);
     }
 }
@@ -130,7 +141,7 @@ void FramePlanner::AddRenderer(const MeshPtr& mesh, const MaterialPtr& material,
         return;
     }
     if (boneCount > 0) {
-        skinnedOpaque_.push_back({{mesh, m, 0, 1, firstBone, boneCount, kind.castsShadow}, model, 0});
+        skinnedOpaque_.push_back({{mesh, m, 0, 1, firstBone, boneCount, kind.castsShadow, kind.moving}, model, 0});
         return;
     }
     const GroupKey key{mesh.get(), m.get(), kind};
@@ -185,7 +196,7 @@ void FramePlanner::EmitOpaque(FramePlan& plan) {
         if (group.merged) continue;
         cursor[g] = next;
         BatchesOf(group.kind.backdrop, plan)
-            .push_back({group.mesh, group.material, next, group.count, 0, 0, group.kind.castsShadow});
+            .push_back({group.mesh, group.material, next, group.count, 0, 0, group.kind.castsShadow, group.kind.moving});
         next += group.count;
     }
     plan.instances.resize(static_cast<size_t>(next));
@@ -196,7 +207,8 @@ void FramePlanner::EmitOpaque(FramePlan& plan) {
     for (const MergeBucket& bucket : buckets_) {
         const MeshPtr& merged = merger_.Merge(bucket.material, bucket.kind.bits(), bucket.parts);
         BatchesOf(bucket.kind.backdrop, plan)
-            .push_back({merged, bucket.material, static_cast<int>(plan.instances.size()), 1, 0, 0, bucket.kind.castsShadow});
+            .push_back({merged, bucket.material, static_cast<int>(plan.instances.size()), 1, 0, 0, bucket.kind.castsShadow,
+                        bucket.kind.moving});
         plan.instances.push_back(Matrix4x4::Identity());
     }
     for (Single& s : skinnedOpaque_) {
@@ -245,19 +257,71 @@ void FramePlanner::FitShadow(const Light& light, FramePlan& plan) const {
     casters.min = {std::clamp(casters.min.x, lo.x, hi.x), std::clamp(casters.min.y, lo.y, hi.y), std::clamp(casters.min.z, lo.z, hi.z)};
     casters.max = {std::clamp(casters.max.x, lo.x, hi.x), std::clamp(casters.max.y, lo.y, hi.y), std::clamp(casters.max.z, lo.z, hi.z)};
 
-    // Light space is anchored at the world origin and the covered square snaps to whole units and
-    // whole texels, so shadow edges hold still while the camera and the casters move.
+    // Light space is anchored at the world origin and the covered square moves in whole steps of
+    // whole texels, so shadow edges hold still while the camera and the casters move, and the
+    // square changes only when the camera has moved a step.
     const Matrix4x4 view = Matrix4x4::View(Vector3::zero(), light.transform()->rotation());
     Box inLight;
     casters.ForEachCorner([&](const Vector3& c) { inLight.Add(view.MultiplyPoint3x4(c)); });
-    const float extent = std::ceil(std::max(inLight.max.x - inLight.min.x, inLight.max.y - inLight.min.y)) + 1.0f;
-    const float texel = extent / static_cast<float>(kShadowMapSize);
-    const float left = std::floor(inLight.min.x / texel) * texel;
-    const float bottom = std::floor(inLight.min.y / texel) * texel;
-    const Matrix4x4 projection = Matrix4x4::Orthographic(left, left + extent, bottom, bottom + extent,
-                                                         -inLight.max.z - kShadowDepthMargin,
-                                                         -inLight.min.z + kShadowDepthMargin);
+    const float side = std::max(inLight.max.x - inLight.min.x, inLight.max.y - inLight.min.y);
+    const float extent = (std::ceil(side / kShadowStep) + 1.0f) * kShadowStep;
+    plan.light.shadowMapSize = shadowMapSize_;
+    const float texel = extent / static_cast<float>(shadowMapSize_);
+    const float step = std::max(1.0f, std::floor(kShadowStep / texel)) * texel;
+    const float left = std::floor(inLight.min.x / step) * step;
+    const float bottom = std::floor(inLight.min.y / step) * step;
+    const float near = std::floor((-inLight.max.z - kShadowDepthMargin) / kShadowStep) * kShadowStep;
+    const float far = std::ceil((-inLight.min.z + kShadowDepthMargin) / kShadowStep) * kShadowStep;
+    const Matrix4x4 projection = Matrix4x4::Orthographic(left, left + extent, bottom, bottom + extent, near, far);
     plan.light.shadowViewProjection = projection * view;
+    plan.light.stillCastersKey = StillCastersKey(plan);
+    FindMovingCasters(plan);
+}
+
+// Each skinned vertex follows one bone, so the mesh's box carried by every bone holds them all;
+// the light's projection is orthographic, so clip space needs no divide.
+void FramePlanner::FindMovingCasters(FramePlan& plan) {
+    const int size = plan.light.shadowMapSize;
+    const auto texel = [size](float clip, float round) {
+        const float t = (clip * 0.5f + 0.5f) * static_cast<float>(size) + round;
+        return std::clamp(static_cast<int>(std::floor(t)), 0, size);
+    };
+    const auto add = [&](const Matrix4x4& model, const Box& local, Box& area) {
+        local.ForEachCorner([&](const Vector3& c) { area.Add(plan.light.shadowViewProjection.MultiplyPoint3x4(model.MultiplyPoint3x4(c))); });
+    };
+    for (const DrawBatch& batch : plan.opaque) {
+        if (!batch.castsShadow || !batch.moving) continue;
+        const Box local = MeshBounds(*batch.mesh);
+        Box skinned;
+        for (int i = 0; i < batch.boneCount; ++i) add(plan.bones[static_cast<size_t>(batch.firstBone + i)], local, skinned);
+        for (int i = 0; i < batch.instanceCount; ++i) {
+            Box area = skinned;
+            if (batch.boneCount == 0) add(plan.instances[static_cast<size_t>(batch.firstInstance + i)], local, area);
+            if (area.empty()) continue;
+            const TexelRect rect{texel(area.min.x, -1.0f), texel(area.min.y, -1.0f), texel(area.max.x, 2.0f),
+                                 texel(area.max.y, 2.0f)};
+            if (!rect.empty()) plan.light.movingCasters.push_back(rect);
+        }
+    }
+}
+
+// FNV-1a over the light's projection and each still caster's mesh, version and models.
+std::uint64_t FramePlanner::StillCastersKey(const FramePlan& plan) {
+    std::uint64_t key = 0xcbf29ce484222325ull;
+    const auto add = [&key](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) key = (key ^ bytes[i]) * 0x100000001b3ull;
+    };
+    add(plan.light.shadowViewProjection.data(), sizeof(Matrix4x4));
+    for (const DrawBatch& batch : plan.opaque) {
+        if (!batch.stillCaster()) continue;
+        const Mesh* mesh = batch.mesh.get();
+        add(&mesh, sizeof(mesh));
+        add(&mesh->version, sizeof(mesh->version));
+        add(&plan.instances[static_cast<size_t>(batch.firstInstance)],
+            static_cast<size_t>(batch.instanceCount) * sizeof(Matrix4x4));
+    }
+    return key;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Gathers the world's renderers into a FramePlan. Opaque renderers that share mesh, material,
 // shadow casting and backdrop become one instanced batch; small meshes drawn once each are merged
 // per material, shadow casting and backdrop; transparent renderers are sorted back to front, neighbours with the same
-// mesh and material instanced together; skinned renderers draw one by one with their bones.
+// mesh and material instanced together; skinned renderers draw one by one with their bones. Shadow
+// casters that moved since the frame before batch apart from the still ones.
 #include "platform/render/FramePlan.h"
 #include "platform/render/MeshMerger.h"
 
@@ -12,24 +13,31 @@
 namespace engine {
 
 class Light;
+class Transform;
 class SkinnedMeshRenderer;
 class World;
 
 class FramePlanner {
 public:
     static constexpr int kMaxBones = 32;
-    static constexpr int kShadowMapSize = 2048;  // texels per side
+    static constexpr int kShadowMapSize = 2048;  // texels per side, unless set
+    // The shadow map's square moves in steps of about this many world units, so it stays put
+    // (and its still casters' depth can be kept) while the camera moves within a step.
+    static constexpr float kShadowStep = 2.0f;
 
     // The scene as the world's main camera sees it; with no camera, only the black clear colour.
     void Build(World& world, FramePlan& plan);
+    // The shadow map's texels per side, which the light's square snaps to.
+    void SetShadowMapSize(int texels) { shadowMapSize_ = texels; }
 
 private:
     // How a renderer's batch is drawn besides its mesh and material.
     struct Kind {
         bool castsShadow = false;
         bool backdrop = false;
+        bool moving = false;  // a caster that moved since the frame before
         bool operator==(const Kind&) const = default;
-        unsigned bits() const { return (castsShadow ? 1u : 0u) | (backdrop ? 2u : 0u); }
+        unsigned bits() const { return (castsShadow ? 1u : 0u) | (backdrop ? 2u : 0u) | (moving ? 4u : 0u); }
     };
     struct GroupKey {
         const Mesh* mesh;
@@ -62,6 +70,8 @@ private:
     };
 
     void Collect(World& world, FramePlan& plan);
+    // Whether a caster's transform moved since the frame before (a new one counts as moved).
+    bool Moved(const Transform& transform);
     void AddRenderer(const MeshPtr& mesh, const MaterialPtr& material, Kind kind, const Matrix4x4& model,
                      int firstBone, int boneCount);
     int AppendPalette(const SkinnedMeshRenderer& renderer, const Matrix4x4& model, FramePlan& plan);
@@ -70,11 +80,16 @@ private:
     void EmitTransparent(FramePlan& plan);
     void SetLight(const Light& light, FramePlan& plan) const;
     void FitShadow(const Light& light, FramePlan& plan) const;
+    static std::uint64_t StillCastersKey(const FramePlan& plan);
+    static void FindMovingCasters(FramePlan& plan);
 
+    int shadowMapSize_ = kShadowMapSize;
     Vector3 cameraPosition_;
     Vector3 cameraForward_;
     std::unordered_map<GroupKey, int, GroupKeyHash> groupIndex_;
     std::vector<Group> groups_;
+    std::unordered_map<const Transform*, std::uint64_t> casterStamps_;  // world stamps, this frame
+    std::unordered_map<const Transform*, std::uint64_t> lastCasterStamps_;
     std::vector<std::pair<int, Matrix4x4>> grouped_;  // group, model
     std::vector<Single> skinnedOpaque_;
     std::vector<Single> transparent_;

@@ -33,6 +33,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     bool scene = false;  // a camera's view was drawn (not only a clear colour)
+    // The shadow map's still casters were drawn again, not kept from an earlier frame.
+    bool stillShadowCastersDrawn = false;
     std::array<PassStats, kRenderPassCount> passes{};
 
     PassStats& pass(RenderPass p) { return passes[static_cast<size_t>(p)]; }
@@ -48,6 +50,8 @@ struct RenderQuality {
     bool softShadows = true;   // four filtered shadow taps instead of one
     bool fog = true;           // the cameras' distance fog
     bool shadows = true;       // the main light's shadows, where its scene data casts them
+    bool backdropShadows = true;  // shadows on the backdrop as well as on the scene
+    int shadowMapSize = 2048;     // texels per side
     // The 3D scene's share of the frame's pixels per side, in (0, 1]; below 1 it is drawn smaller
     // and scaled up, while the UI keeps the frame's full resolution.
     float sceneScale = 1.0f;

@@ -36,6 +36,7 @@ TEST(DrawBudget, StartsWithMultisamplingOnAGpuAndWithoutOnASoftwareRasteriser) {
         EXPECT_LE(cheaper.sceneScale, better.sceneScale);
         EXPECT_LE(cheaper.samples, better.samples);
         EXPECT_LE(cheaper.shadows, better.shadows);
+        EXPECT_LE(cheaper.fineShadows, better.fineShadows);
     }
 }
 
@@ -55,6 +56,8 @@ TEST(DrawBudget, SlowFramesStepDownOncePerSpanToTheCheapestStep) {
     EXPECT_EQ(quality.sceneScale, budget.current().sceneScale);
     EXPECT_EQ(quality.samples, budget.current().samples);
     EXPECT_EQ(quality.shadows, budget.current().shadows);
+    EXPECT_EQ(quality.softShadows, budget.current().fineShadows);
+    EXPECT_EQ(quality.backdropShadows, budget.current().fineShadows);
     EXPECT_TRUE(quality.fog);
 }
 

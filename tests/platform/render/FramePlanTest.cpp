@@ -1,5 +1,6 @@
 #include "platform/render/FramePlanner.h"
 #include "platform/render/Light.h"
+#include "platform/render/StillCasters.h"
 #include "platform/scene/World.h"
 #include "platform/window/Screen.h"
 #include "platform/render/RenderFixtures.h"
@@ -90,6 +91,7 @@ TEST_F(RenderPlan, UniqueSmallMeshesMergeIntoOneWorldSpaceMeshRebuiltOnlyWhenThe
         walls.push_back(AddMesh(BoxMesh({0.2f, 1.0f + 0.1f * static_cast<float>(i), 2.0f}), wall, {2.0f * static_cast<float>(i), 0, 0}));
     }
     walls[1]->transform()->SetEulerAngles({0, 90, 0});
+    Build();  // new casters count as moving: the next frame has them standing still
     Build();
     ASSERT_EQ(plan.opaque.size(), 1u);
     const MeshPtr merged = plan.opaque[0].mesh;
@@ -107,6 +109,8 @@ TEST_F(RenderPlan, UniqueSmallMeshesMergeIntoOneWorldSpaceMeshRebuiltOnlyWhenThe
     walls[5]->transform()->SetPosition({0, 1, 0});
     Build();
     EXPECT_GT(merged->version, version);
+    ASSERT_EQ(plan.opaque.size(), 2u) << "the moving wall batches apart from the still ones";
+    EXPECT_EQ(merged->positions.size(), 39u * 24u);
 }
 
 TEST_F(RenderPlan, OnlyActiveEnabledRenderersWithGeometryAreDrawn) {
@@ -220,4 +224,41 @@ TEST_F(RenderPlan, WithoutAMainCameraNothingIsDrawnOnBlack) {
     EXPECT_TRUE(plan.opaque.empty());
     EXPECT_EQ(plan.clearColor, Color::black());
     EXPECT_EQ(plan.DrawCallCount(), 0);
+}
+
+TEST_F(RenderPlan, StillShadowCastersKeepTheirKeyWhileMovingOnesBatchApart) {
+    const MaterialPtr grey = Solid({0.5f, 0.5f, 0.5f});
+    AddMesh(GroundMesh(8), grey, {0, 0, 0});
+    MeshRenderer* post = AddMesh(BoxMesh({1, 2, 1}), grey, {1, 1, 0});
+    MeshRenderer* runner = AddMesh(BoxMesh({0.5f, 1, 0.5f}, "runner"), grey, {-1, 0.5f, 0});
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({50, -30, 0});
+    Build();
+    runner->transform()->SetPosition({-1, 0.5f, 0.1f});
+    Build();
+    const std::uint64_t still = plan.light.stillCastersKey;
+    StillCasters kept;
+    kept.Keep(plan);
+
+    const auto movingBatches = [this] {
+        return std::count_if(plan.opaque.begin(), plan.opaque.end(), [](const DrawBatch& b) { return b.moving; });
+    };
+    runner->transform()->SetPosition({-1, 0.5f, 0.3f});
+    camera->transform()->SetPosition({0.1f, 3, -6});  // within the shadow square's step
+    Build();
+    EXPECT_EQ(movingBatches(), 1);
+    EXPECT_EQ(plan.light.stillCastersKey, still);
+    EXPECT_TRUE(kept.Same(plan));
+
+    post->transform()->SetPosition({1.5f, 1, 0});
+    Build();
+    EXPECT_NE(plan.light.stillCastersKey, still) << "a still caster moved";
+    Build();
+    EXPECT_EQ(movingBatches(), 0);
+    EXPECT_FALSE(kept.Same(plan));
+    kept.Keep(plan);
+    EXPECT_TRUE(kept.Same(plan));
+
+    camera->transform()->SetPosition({0.1f, 3, 30});
+    Build();
+    EXPECT_FALSE(kept.Same(plan)) << "the camera left the shadow square";
 }

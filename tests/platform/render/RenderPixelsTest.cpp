@@ -236,3 +236,30 @@ TEST_F(RenderPixels, AScaledDownSceneFillsTheFrameAndTheUiKeepsItsFullResolution
         EXPECT_NEAR(Pixel(9, kSize / 2).b, 230, 2);
     }
 }
+
+TEST_F(RenderPixels, AMovingCastersShadowFollowsItOverTheKeptStillShadows) {
+    AddMesh(GroundMesh(6), Solid({0.8f, 0.8f, 0.8f}), {0, 0, 0});
+    AddMesh(BoxMesh({0.6f, 1, 0.6f}), Solid({0.1f, 0.1f, 0.9f}), {-1.5f, 0.5f, 1.5f});
+    MeshRenderer* runner = AddMesh(BoxMesh({1, 1, 1}), Solid({0.9f, 0.1f, 0.1f}), {0, 0.5f, 0});
+    AddSun({50, 90, 0});  // shines down towards +x: a shadow falls right of its caster
+    // The first frame has every caster new; from the second the still ones are kept.
+    for (float z : {0.0f, -0.4f, -0.8f, -1.2f}) {
+        runner->transform()->SetPosition({0, 0.5f, z});
+        Draw();
+        EXPECT_EQ(renderer->stats().stillShadowCastersDrawn, z > -0.6f) << z;
+    }
+    const int lit = At({-1.5f, 0, -1.0f}).luminance();
+    const int stillShadow = At({-0.7f, 0, 1.5f}).luminance();
+    EXPECT_LT(stillShadow * 3 / 2, lit);
+    EXPECT_LT(At({1.0f, 0, -1.2f}).luminance() * 3 / 2, lit) << "the shadow where the runner is now";
+    EXPECT_NEAR(At({1.0f, 0, -0.45f}).luminance(), lit, 8) << "none left where it was a frame before";
+    EXPECT_NEAR(At({-0.7f, 0, 1.5f}).luminance(), stillShadow, 8) << "the still caster's shadow kept";
+
+    RenderQuality coarser;
+    coarser.shadowMapSize = 1024;
+    renderer->SetQuality(coarser);
+    Draw();
+    EXPECT_TRUE(renderer->stats().stillShadowCastersDrawn) << "a map of another size holds no casters yet";
+    EXPECT_NEAR(At({-0.7f, 0, 1.5f}).luminance(), stillShadow, 8);
+    EXPECT_LT(At({1.0f, 0, -1.2f}).luminance() * 3 / 2, lit);
+}

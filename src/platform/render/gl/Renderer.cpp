@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/FramePlanner.h"
+#include "platform/render/StillCasters.h"
 #include "platform/render/UiSprites.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlDeviceName.h"
@@ -33,22 +34,42 @@ constexpr GLint kShadowUnit = 1;
 
 // Uniforms of the mesh vertex shader, per program.
 struct MeshUniforms {
-    GLint viewProjection, shadowViewProjection, skinned, bones;
+    GLint viewProjection, shadowViewProjection, skinned, bones, lightDirection, eye;
     explicit MeshUniforms(const GlProgram& p)
         : viewProjection(p.Uniform("u_viewProjection")), shadowViewProjection(p.Uniform("u_shadowViewProjection")),
-          skinned(p.Uniform("u_skinned")), bones(p.Uniform("u_bones")) {}
+          skinned(p.Uniform("u_skinned")), bones(p.Uniform("u_bones")), lightDirection(p.Uniform("u_lightDirection")),
+          eye(p.Uniform("u_eye")) {}
 };
 
 struct LitUniforms {
-    GLint color, texture, lightDirection, lightColor, ambient, shadows, shadowMap, softShadows, shadowTexel, eye,
-        fogColor, fogRange;
+    GLint color, texture, lightColor, ambient, shadowMap, shadowTexel, fogColor, fogRange;
     explicit LitUniforms(const GlProgram& p)
-        : color(p.Uniform("u_color")), texture(p.Uniform("u_texture")), lightDirection(p.Uniform("u_lightDirection")),
-          lightColor(p.Uniform("u_lightColor")), ambient(p.Uniform("u_ambient")), shadows(p.Uniform("u_shadows")),
-          shadowMap(p.Uniform("u_shadowMap")), softShadows(p.Uniform("u_softShadows")),
-          shadowTexel(p.Uniform("u_shadowTexel")), eye(p.Uniform("u_eye")), fogColor(p.Uniform("u_fogColor")),
-          fogRange(p.Uniform("u_fogRange")) {}
+        : color(p.Uniform("u_color")), texture(p.Uniform("u_texture")), lightColor(p.Uniform("u_lightColor")),
+          ambient(p.Uniform("u_ambient")), shadowMap(p.Uniform("u_shadowMap")), shadowTexel(p.Uniform("u_shadowTexel")),
+          fogColor(p.Uniform("u_fogColor")), fogRange(p.Uniform("u_fogRange")) {}
 };
+
+// A lit mesh program with its uniforms.
+struct LitProgram {
+    GlProgram program;
+    MeshUniforms mesh;
+    LitUniforms surface;
+    explicit LitProgram(GlProgram built) : program(std::move(built)), mesh(program), surface(program) {}
+};
+
+// The uniforms of the program a batch list is drawn with; no surface while counting.
+struct MeshPass {
+    const MeshUniforms& mesh;
+    const LitUniforms* surface;
+};
+
+// Which of a list's batches are drawn.
+enum class BatchFilter { All, StillCasters, MovingCasters };
+
+bool Passes(const DrawBatch& batch, BatchFilter filter) {
+    if (filter == BatchFilter::All) return true;
+    return batch.castsShadow && batch.moving == (filter == BatchFilter::MovingCasters);
+}
 
 struct SkyUniforms {
     GLint bottom, top;
@@ -82,27 +103,41 @@ int Scaled(int pixels, float scale) {
 }  // namespace
 
 // The programs of the 3D scene, built for the first frame with a camera: a start on a screen of UI
-// only (the loading screen) need not wait for their compiles.
+// only (the loading screen) need not wait for their compiles. The lit program comes without
+// shadow lookups (the backdrop, frames without shadows), with one tap and with four.
 struct ScenePrograms {
-    GlProgram lit, depth, sky;
-    MeshUniforms litMesh, depthMesh;
-    LitUniforms litSurface;
+    LitProgram unshadowed, hardShadowed, softShadowed;
+    GlProgram depth, sky;
+    MeshUniforms depthMesh;
     SkyUniforms skyColors;
 
     // Null, with the error logged, when a shader does not build.
     static std::unique_ptr<ScenePrograms> Build() {
         std::string error;
-        GlProgram lit = GlProgram::Build("lit", shaders::kMeshVertex, shaders::kLitFragment, &error);
+        const auto lit = [&error](const char* name, int taps) {
+            return GlProgram::Build(name, shaders::kMeshVertex, shaders::LitFragment(taps).c_str(), &error);
+        };
+        GlProgram unshadowed = lit("lit", 0);
+        GlProgram hard = lit("lit, hard shadows", 1);
+        GlProgram soft = lit("lit, soft shadows", 4);
         GlProgram depth = GlProgram::Build("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment, &error);
         GlProgram sky = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, &error);
-        if (!lit || !depth || !sky) return nullptr;
-        return std::unique_ptr<ScenePrograms>(new ScenePrograms(std::move(lit), std::move(depth), std::move(sky)));
+        if (!unshadowed || !hard || !soft || !depth || !sky) return nullptr;
+        return std::unique_ptr<ScenePrograms>(new ScenePrograms(std::move(unshadowed), std::move(hard), std::move(soft),
+                                                                std::move(depth), std::move(sky)));
+    }
+
+    const LitProgram& Scene(bool shadows, bool soft) const {
+        if (!shadows) return unshadowed;
+        return soft ? softShadowed : hardShadowed;
     }
 
 private:
-    ScenePrograms(GlProgram litProgram, GlProgram depthProgram, GlProgram skyProgram)
-        : lit(std::move(litProgram)), depth(std::move(depthProgram)), sky(std::move(skyProgram)), litMesh(lit),
-          depthMesh(depth), litSurface(lit), skyColors(sky) {}
+    ScenePrograms(GlProgram unshadowedProgram, GlProgram hardProgram, GlProgram softProgram, GlProgram depthProgram,
+                  GlProgram skyProgram)
+        : unshadowed(std::move(unshadowedProgram)), hardShadowed(std::move(hardProgram)),
+          softShadowed(std::move(softProgram)), depth(std::move(depthProgram)), sky(std::move(skyProgram)),
+          depthMesh(depth), skyColors(sky) {}
 };
 
 // The programs of a measured frame's counted overdraw view, built for the first measured frame.
@@ -162,9 +197,15 @@ struct Renderer::Impl {
         }
         return scenePrograms.get();
     }
-    // Made for the first shadowed frame: its depth texture is the largest allocation here.
+    // Made for the first shadowed frame (its depth textures are the largest allocation here),
+    // and made again at another size; a new map holds no casters yet.
     const GlShadowMap& ShadowMap() {
-        if (!shadowMap) shadowMap = std::make_unique<GlShadowMap>();
+        if (!shadowMap || shadowMap->size() != quality.shadowMapSize) {
+            shadowMap.reset();
+            shadowMap = std::make_unique<GlShadowMap>(quality.shadowMapSize);
+            stillCasters = {};
+            lastMovingCasters.clear();
+        }
         return *shadowMap;
     }
 
@@ -195,12 +236,13 @@ struct Renderer::Impl {
     bool StartCounting(int countWidth, int countHeight);
     void CountScene(const ScenePrograms& programs, bool shadows, int sceneWidth, int sceneHeight);
 
-    void DrawShadowCasters(const ScenePrograms& programs);
+    void DrawShadowMap(const ScenePrograms& programs);
+    void DrawShadowCasters(const ScenePrograms& programs, BatchFilter casters);
     void DrawScenePasses(const ScenePrograms& programs, bool shadows);
-    void SetLitUniforms(const LitUniforms& surface, bool shadows) const;
+    MeshPass UseLit(const LitProgram& lit) const;
+    void SetLitUniforms(const LitUniforms& surface) const;
     void DrawSky(const ScenePrograms& programs);
-    void DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms, const LitUniforms* surface,
-                    bool castersOnly);
+    void DrawMeshes(const std::vector<DrawBatch>& batches, const MeshPass& pass, BatchFilter filter);
     void DrawSprites(const SpriteBatch& batch, const Matrix4x4& matrix, GLuint sampler);
     void DrawUiSprites();
 
@@ -212,6 +254,10 @@ struct Renderer::Impl {
     GlMeshCache meshes;
     GlTextureCache textures;
     std::unique_ptr<GlShadowMap> shadowMap;
+    StillCasters stillCasters;  // whose depth the shadow map's still map holds
+    bool stillCastersDrawn = false;  // this frame
+    // Where the frame's shadow map differs from the still casters' map.
+    std::vector<TexelRect> lastMovingCasters;
     GlSpriteBuffer sprites;
     GlSceneTarget sceneTarget;
     RenderQuality quality;
@@ -233,6 +279,8 @@ struct Renderer::Impl {
     bool countProgramsFailed = false;
     GlFragmentCounter counter;
 };
+
+static_assert(RenderQuality{}.shadowMapSize == FramePlanner::kShadowMapSize, "the full picture's shadow map");
 
 const char* RenderPassName(RenderPass pass) {
     static constexpr const char* kNames[kRenderPassCount] = {"shadow map", "opaque",    "backdrop",
@@ -272,6 +320,7 @@ void Renderer::DrawScene(World& world, int width, int height) {
     r.height = height;
     r.meshes.DropExpired();
     r.textures.DropExpired();
+    r.planner.SetShadowMapSize(r.quality.shadowMapSize);
     r.planner.Build(world, r.plan);
     const FramePlan& plan = r.plan;
 
@@ -282,10 +331,7 @@ void Renderer::DrawScene(World& world, int width, int height) {
     r.stats.scene = programs != nullptr;
     const bool shadows = programs && plan.light.shadows && r.quality.shadows && r.ShadowMap().usable();
     if (shadows) {
-        r.RunPass(RenderPass::Shadow, [&r, programs] {
-            r.shadowMap->Begin();
-            r.DrawShadowCasters(*programs);
-        });
+        r.RunPass(RenderPass::Shadow, [&r, programs] { r.DrawShadowMap(*programs); });
     }
 
     const GLint samples = r.quality.samples == RenderQuality::kAutoSamples ? r.autoSamples : r.quality.samples;
@@ -336,54 +382,57 @@ bool Renderer::Impl::StartCounting(int countWidth, int countHeight) {
 }
 
 void Renderer::Impl::CountScene(const ScenePrograms& programs, bool shadows, int sceneWidth, int sceneHeight) {
-    if (shadows && StartCounting(GlShadowMap::kSize, GlShadowMap::kSize)) {
-        RunPass(RenderPass::Shadow, [this, &programs] { DrawShadowCasters(programs); });
+    if (shadows && StartCounting(shadowMap->size(), shadowMap->size())) {
+        RunPass(RenderPass::Shadow, [this, &programs] {
+            if (stillCastersDrawn) DrawShadowCasters(programs, BatchFilter::StillCasters);
+            DrawShadowCasters(programs, BatchFilter::MovingCasters);
+        });
     }
     if (StartCounting(sceneWidth, sceneHeight)) DrawScenePasses(programs, shadows);
     counting = false;
 }
 
 void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows) {
-    const GLuint meshProgram = counting ? countPrograms->mesh.id() : programs.lit.id();
-    const MeshUniforms& mesh = counting ? countPrograms->meshUniforms : programs.litMesh;
-    const LitUniforms* surface = counting ? nullptr : &programs.litSurface;
-    glUseProgram(meshProgram);
-    glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, plan.viewProjection.data());
-    glUniformMatrix4fv(mesh.shadowViewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
-    if (surface) SetLitUniforms(*surface, shadows);
-
+    const LitProgram& scene = programs.Scene(shadows, quality.softShadows);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     Blend(false);
-    RunPass(RenderPass::Opaque, [&] { DrawMeshes(plan.opaque, mesh, surface, false); });
+    RunPass(RenderPass::Opaque, [&] { DrawMeshes(plan.opaque, UseLit(scene), BatchFilter::All); });
     // Behind the nearer surfaces: most of the backdrop's and the sky's pixels fail the depth test
     // before they are shaded.
+    const LitProgram& backdrop = quality.backdropShadows ? scene : programs.unshadowed;
     RunPass(RenderPass::Backdrop, [&] {
-        DrawMeshes(plan.backdrop, mesh, surface, false);
+        DrawMeshes(plan.backdrop, UseLit(backdrop), BatchFilter::All);
         if (plan.sky) DrawSky(programs);
     });
 
     Blend(true);
     glDepthMask(GL_FALSE);
-    RunPass(RenderPass::Transparent, [&] {
-        glUseProgram(meshProgram);
-        DrawMeshes(plan.transparent, mesh, surface, false);
-    });
+    RunPass(RenderPass::Transparent, [&] { DrawMeshes(plan.transparent, UseLit(scene), BatchFilter::All); });
     RunPass(RenderPass::Particles, [&] { DrawSprites(plan.effects, plan.viewProjection, clampSampler); });
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::Impl::SetLitUniforms(const LitUniforms& litSurface, bool shadows) const {
+// Makes the lit program (while counting the counting one) current with the frame's uniforms.
+MeshPass Renderer::Impl::UseLit(const LitProgram& lit) const {
+    const MeshUniforms& mesh = counting ? countPrograms->meshUniforms : lit.mesh;
+    glUseProgram(counting ? countPrograms->mesh.id() : lit.program.id());
+    glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, plan.viewProjection.data());
+    glUniformMatrix4fv(mesh.shadowViewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
     const Vector3 d = plan.light.direction;
-    glUniform3f(litSurface.lightDirection, d.x, d.y, d.z);
+    glUniform3f(mesh.lightDirection, d.x, d.y, d.z);
+    glUniform3f(mesh.eye, plan.eye.x, plan.eye.y, plan.eye.z);
+    if (counting) return {mesh, nullptr};
+    SetLitUniforms(lit.surface);
+    return {mesh, &lit.surface};
+}
+
+void Renderer::Impl::SetLitUniforms(const LitUniforms& litSurface) const {
     const Color sun = plan.light.present ? plan.light.color : Color::black();
     glUniform3f(litSurface.lightColor, sun.r * kDirect, sun.g * kDirect, sun.b * kDirect);
     glUniform1f(litSurface.ambient, plan.light.present ? kAmbient : 1.0f);
-    glUniform1i(litSurface.shadows, shadows ? 1 : 0);
-    glUniform1i(litSurface.softShadows, quality.softShadows ? 1 : 0);
-    const float texel = 1.0f / static_cast<float>(GlShadowMap::kSize);
+    const float texel = shadowMap ? 1.0f / static_cast<float>(shadowMap->size()) : 0.0f;
     glUniform2f(litSurface.shadowTexel, texel, texel);
-    glUniform3f(litSurface.eye, plan.eye.x, plan.eye.y, plan.eye.z);
     glUniform3f(litSurface.fogColor, plan.clearColor.r, plan.clearColor.g, plan.clearColor.b);
     const SceneFog fog = quality.fog ? plan.fog : SceneFog{};
     glUniform2f(litSurface.fogRange, fog.start, fog.end);
@@ -410,8 +459,27 @@ void Renderer::Impl::DrawSky(const ScenePrograms& programs) {
     Tally(1, 1);
 }
 
+// The still casters are drawn again only when they or the light's square changed.
+void Renderer::Impl::DrawShadowMap(const ScenePrograms& programs) {
+    stillCastersDrawn = !stillCasters.Same(plan);
+    if (stillCastersDrawn) {
+        shadowMap->BeginStill();
+        DrawShadowCasters(programs, BatchFilter::StillCasters);
+        stillCasters.Keep(plan);
+        lastMovingCasters.assign(1, {0, 0, shadowMap->size(), shadowMap->size()});
+    }
+    for (const TexelRect& area : lastMovingCasters) shadowMap->Restore(area);
+    TexelRect moving;
+    for (const TexelRect& area : plan.light.movingCasters) moving = moving.United(area);
+    shadowMap->BeginFrame(moving);
+    if (!moving.empty()) DrawShadowCasters(programs, BatchFilter::MovingCasters);
+    shadowMap->End();
+    lastMovingCasters = plan.light.movingCasters;
+    stats.stillShadowCastersDrawn = stillCastersDrawn;
+}
+
 // Into the bound framebuffer: the shadow map, or the counter.
-void Renderer::Impl::DrawShadowCasters(const ScenePrograms& programs) {
+void Renderer::Impl::DrawShadowCasters(const ScenePrograms& programs, BatchFilter casters) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -421,15 +489,16 @@ void Renderer::Impl::DrawShadowCasters(const ScenePrograms& programs) {
     glUseProgram(counting ? countPrograms->mesh.id() : programs.depth.id());
     const MeshUniforms& mesh = counting ? countPrograms->meshUniforms : programs.depthMesh;
     glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
-    DrawMeshes(plan.opaque, mesh, nullptr, true);
+    DrawMeshes(plan.opaque, {mesh, nullptr}, casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::Impl::DrawMeshes(const std::vector<DrawBatch>& batches, const MeshUniforms& uniforms,
-                                const LitUniforms* surface, bool castersOnly) {
+void Renderer::Impl::DrawMeshes(const std::vector<DrawBatch>& batches, const MeshPass& pass, BatchFilter filter) {
+    const MeshUniforms& uniforms = pass.mesh;
+    const LitUniforms* surface = pass.surface;
     if (surface) glActiveTexture(GL_TEXTURE0 + kTextureUnit);
     for (const DrawBatch& batch : batches) {
-        if (castersOnly && !batch.castsShadow) continue;
+        if (!Passes(batch, filter)) continue;
         const GlMesh* mesh = meshes.Get(batch.mesh);
         if (!mesh) continue;
         glUniform1i(uniforms.skinned, batch.boneCount > 0 ? 1 : 0);

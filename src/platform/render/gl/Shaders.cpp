@@ -2,10 +2,16 @@
 
 #include "platform/render/FramePlanner.h"
 
+#include <string>
+
 namespace engine::shaders {
 
 static_assert(FramePlanner::kMaxBones == 32, "u_bones below holds the planner's bone palette");
 
+// Lighting is per vertex: the level's surfaces are flat faces, whose vertices share a normal.
+// The light's projection is orthographic, so the map coordinates are linear across a triangle;
+// the eye offset for the fog is too, while the distance itself is not (the terrain is one wide
+// quad), so the fog is finished per fragment.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -16,74 +22,79 @@ uniform mat4 u_viewProjection;
 uniform mat4 u_shadowViewProjection;
 uniform bool u_skinned;
 uniform mat4 u_bones[32];
-out vec3 v_normal;
+uniform vec3 u_lightDirection;
+uniform vec3 u_eye;
 out vec2 v_uv;
-out vec4 v_shadowPosition;
-out vec3 v_world;
+out float v_facing;
+out vec3 v_shadowPosition;
+out vec3 v_fromEye;
 void main() {
     mat4 model = u_skinned ? u_bones[clamp(int(a_bone + 0.5), 0, 31)] : a_model;
     vec4 world = model * vec4(a_position, 1.0);
     // The inverse transpose of a rotation-and-scale matrix, without a matrix inverse per vertex.
     vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
-    v_normal = mat3(model) * (a_normal / scale2);
+    vec3 n = normalize(mat3(model) * (a_normal / scale2));
+    float facing = dot(n, -u_lightDirection);
+    v_facing = max(facing, 0.0);
     v_uv = a_uv;
-    v_shadowPosition = u_shadowViewProjection * world;
-    v_world = world.xyz;
+    // Surfaces at a grazing angle to the light need a larger bias against self-shadowing.
+    float bias = mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
+    v_shadowPosition = (u_shadowViewProjection * world).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, bias);
+    v_fromEye = world.xyz - u_eye;
     gl_Position = u_viewProjection * world;
 }
 )";
 
-const char* const kLitFragment = R"(#version 300 es
+// Compiled once per shadow variant (SHADOW_TAPS 0, 1 or 4): a software rasteriser runs every
+// branch of a shader, so lookups a pass does not need are left out rather than skipped.
+// Outside the shadow map lookups land on its border, which is kept clear: lit.
+const char* const kLitFragmentBody = R"(
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 v_normal;
 in vec2 v_uv;
-in vec4 v_shadowPosition;
-in vec3 v_world;
+in float v_facing;
+in vec3 v_shadowPosition;
+in vec3 v_fromEye;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
-uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform float u_ambient;
-uniform bool u_shadows;
 uniform sampler2DShadow u_shadowMap;
-uniform bool u_softShadows;
 uniform vec2 u_shadowTexel;
-uniform vec3 u_eye;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;  // start, end; end <= start: no fog
 out vec4 fragColor;
-// Four filtered taps half a texel apart: each already blends 2 x 2 texels, so the edge fades
-// over about three texels.
+// One filtered tap blends the tests of 2 x 2 texels; four of them half a texel apart fade the
+// edge over about three texels.
 float Shadow(vec3 p) {
-    if (!u_softShadows) return texture(u_shadowMap, p);
+#if SHADOW_TAPS == 1
+    return texture(u_shadowMap, p);
+#else
     vec2 d = u_shadowTexel * 0.75;
     return 0.25 * (texture(u_shadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
                    texture(u_shadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
                    texture(u_shadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
                    texture(u_shadowMap, vec3(p.xy + vec2(d.x, d.y), p.z)));
+#endif
 }
 void main() {
     vec4 albedo = u_color * texture(u_texture, v_uv);
-    vec3 n = normalize(v_normal);
-    float facing = dot(n, -u_lightDirection);
-    float lit = 1.0;
-    if (u_shadows) {
-        vec3 p = v_shadowPosition.xyz / v_shadowPosition.w * 0.5 + 0.5;
-        if (all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0)))) {
-            float bias = mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
-            lit = Shadow(vec3(p.xy, p.z - bias));
-        }
-    }
-    vec3 light = vec3(u_ambient) + u_lightColor * max(facing, 0.0) * lit;
-    vec3 color = albedo.rgb * light;
+    float direct = v_facing;
+#if SHADOW_TAPS > 0
+    direct *= Shadow(v_shadowPosition);
+#endif
+    vec3 color = albedo.rgb * (vec3(u_ambient) + u_lightColor * direct);
     if (u_fogRange.y > u_fogRange.x) {
-        float fog = smoothstep(u_fogRange.x, u_fogRange.y, distance(v_world, u_eye));
+        float fog = smoothstep(u_fogRange.x, u_fogRange.y, length(v_fromEye));
         color = mix(color, u_fogColor, fog);
     }
     fragColor = vec4(color, albedo.a);
 }
 )";
+
+std::string LitFragment(int shadowTaps) {
+    return "#version 300 es\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + kLitFragmentBody;
+}
 
 const char* const kDepthFragment = R"(#version 300 es
 precision mediump float;

@@ -1,5 +1,6 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's programs.
+#include <string>
 
 namespace engine::shaders {
 
@@ -16,7 +17,8 @@ inline constexpr unsigned kSpriteUv = 1;
 inline constexpr unsigned kSpriteColor = 2;
 
 extern const char* const kMeshVertex;  // instanced or skinned
-extern const char* const kLitFragment;
+// With no shadow lookup (0), one filtered tap (1) or four (4).
+std::string LitFragment(int shadowTaps);
 extern const char* const kDepthFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
