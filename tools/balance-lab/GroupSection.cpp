@@ -1,0 +1,68 @@
+#include "Aggregations.h"
+#include "Stats.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+
+namespace lab {
+
+namespace {
+
+struct GroupTally {
+    int attempts = 0;
+    int wins = 0;
+    std::vector<double> timerLeft;  // share of the timer left on wins without a continue, %
+    std::vector<double> playSeconds;
+};
+
+// Attempts, wins, win % and how much of the timer the wins left, per key of `keyOf`.
+LabTable GroupTable(const PlayedRuns& played, std::string id, std::string title, std::string keyName,
+                    const std::function<std::string(const PlayedRun&)>& keyOf, Chart& chart) {
+    std::map<std::string, GroupTally> groups;
+    for (const PlayedRun& run : played.runs) {
+        GroupTally& g = groups[keyOf(run)];
+        ++g.attempts;
+        g.wins += run.line().won;
+        if (run.level && run.line().won && run.line().continues == 0 && run.level->Time_LV > 0) {
+            g.timerLeft.push_back(Percent(run.line().secondsLeft, run.level->Time_LV));
+            g.playSeconds.push_back(run.level->Time_LV - run.line().secondsLeft);
+        }
+    }
+    LabTable table{std::move(id), std::move(title),
+                   {std::move(keyName), "attempts", "wins", "win %", "median play s", "median timer left %"}, {}};
+    chart.series = {{"win %", {}}};
+    for (const auto& [key, g] : groups) {
+        const double win = Percent(g.wins, g.attempts);
+        table.rows.push_back({key, Cell(g.attempts), Cell(g.wins), Cell(win), Cell(Median(g.playSeconds)),
+                              Cell(Median(g.timerLeft))});
+        chart.labels.push_back(key);
+        chart.series[0].values.push_back(win);
+    }
+    return table;
+}
+
+std::string MapAndTurn(const PlayedRun& run) {
+    if (!run.level) return fmt::format("map {}", run.line().map);
+    return fmt::format("map {} turned {}", run.level->Map, run.level->RoteMap);
+}
+
+std::string Mission(const PlayedRun& run) {
+    if (!run.level) return run.line().mission;
+    return IsCatchMission(*run.level) ? "Catch" : "gems";
+}
+
+}  // namespace
+
+ReportSection GroupSection(const PlayedRuns& played) {
+    ReportSection section{"Maps and missions", {}, {}};
+    Chart maps{"Win % per map and quarter turn", "%", {}, {}};
+    Chart missions{"Win % per mission", "%", {}, {}};
+    section.tables.push_back(GroupTable(played, "maps", "Per map and quarter turn", "map", MapAndTurn, maps));
+    section.tables.push_back(GroupTable(played, "missions", "Per mission", "mission", Mission, missions));
+    section.charts = {maps, missions};
+    return section;
+}
+
+}  // namespace lab
