@@ -131,7 +131,7 @@ ReportSection EconomySection(const PlayedRuns& played, std::vector<std::string>&
         }
         incomeChart.series[kSourceCount].values.push_back(b.spent * perPlayer);
         // The ledger misses what no output reports (the first start's gift, the tutorial's
-        // upgrades, all before the first level's end); each player's is set so it ends on the saved balance.
+        // upgrades, both in the first levels); each player's is set so it ends on the saved balance.
         std::vector<double> balances;
         for (const auto& [player, ledger] : b.balanceAtEnd) {
             balances.push_back(ledger + (*played.players)[player].storedDiamonds - players[player].ledger);
