@@ -16,7 +16,8 @@ ReportSection LevelSection(const PlayedRuns& played, std::vector<std::string>& f
 ReportSection LossSection(const PlayedRuns& played);
 // Per map and quarter turn, and per mission.
 ReportSection GroupSection(const PlayedRuns& played);
-// Hits to lose and hits to catch at each band's median upgrade levels.
+// Per band of levels: the win rate, and hits to lose and hits to catch at the band's median
+// upgrade levels.
 ReportSection HitsSection(const PlayedRuns& played);
 // Income by source, purchases, balances, upgrades maxed, wheel prizes wasted, coins. Flags
 // income with nothing left to buy.

@@ -15,6 +15,7 @@ struct GroupTally {
     int wins = 0;
     std::vector<double> timerLeft;  // share of the timer left on wins without a continue, %
     std::vector<double> playSeconds;
+    std::vector<double> winPays;  // the level's reward and the seconds left
 };
 
 // Attempts, wins, win % and how much of the timer the wins left, per key of `keyOf`.
@@ -29,14 +30,16 @@ LabTable GroupTable(const PlayedRuns& played, std::string id, std::string title,
             g.timerLeft.push_back(Percent(run.line().secondsLeft, run.level->Time_LV));
             g.playSeconds.push_back(run.level->Time_LV - run.line().secondsLeft);
         }
+        if (run.level && run.line().won) g.winPays.push_back(run.level->Reward + run.line().secondsLeft);
     }
     LabTable table{std::move(id), std::move(title),
-                   {std::move(keyName), "attempts", "wins", "win %", "median play s", "median timer left %"}, {}};
+                   {std::move(keyName), "attempts", "wins", "win %", "median play s", "median timer left %", "median win pays"},
+                   {}};
     chart.series = {{"win %", {}}};
     for (const auto& [key, g] : groups) {
         const double win = Percent(g.wins, g.attempts);
         table.rows.push_back({key, Cell(g.attempts), Cell(g.wins), Cell(win), Cell(Median(g.playSeconds)),
-                              Cell(Median(g.timerLeft))});
+                              Cell(Median(g.timerLeft)), Cell(Median(g.winPays))});
         chart.labels.push_back(key);
         chart.series[0].values.push_back(win);
     }

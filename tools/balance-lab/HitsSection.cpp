@@ -9,6 +9,7 @@ namespace lab {
 namespace {
 
 struct BandTally {
+    int attempts = 0, wins = 0;
     std::vector<double> hitPointLevels, damageLevels, enemyDamage, huntedHitPoints;
 };
 
@@ -23,6 +24,8 @@ ReportSection HitsSection(const PlayedRuns& played) {
     std::vector<BandTally> bands(static_cast<std::size_t>(played.bandCount));
     for (const PlayedRun& run : played.runs) {
         BandTally& b = bands[static_cast<std::size_t>(run.band)];
+        ++b.attempts;
+        b.wins += run.line().won;
         b.hitPointLevels.push_back(run.line().upgrades[0]);
         b.damageLevels.push_back(run.line().upgrades[1]);
         if (!run.level) continue;
@@ -34,9 +37,9 @@ ReportSection HitsSection(const PlayedRuns& played) {
         if (std::isnan(level) || upgrades.empty()) return nullptr;
         return &upgrades[std::clamp<std::size_t>(static_cast<std::size_t>(level), 0, upgrades.size() - 1)];
     };
-    LabTable table{"hits",
-                   "Hits to lose and hits to catch at the median upgrade levels",
-                   {"levels", "hit-point level", "damage level", "hit points", "enemy damage", "hits to lose",
+    LabTable table{"bands",
+                   "Difficulty per band: win rate, and hits to lose and to catch at the median upgrade levels",
+                   {"levels", "attempts", "win %", "hit-point level", "damage level", "hit points", "enemy damage", "hits to lose",
                     "player damage", "hunted hit points", "hits to catch"},
                    {}};
     Chart chart{"Hits to lose and hits to catch per band", "hits", {}, {{"hits to lose", {}}, {"hits to catch", {}}}};
@@ -49,13 +52,13 @@ ReportSection HitsSection(const PlayedRuns& played) {
         const double enemyDamage = Median(b.enemyDamage), hunted = Median(b.huntedHitPoints);
         const double toLose = Blows(hitPoints, enemyDamage), toCatch = Blows(hunted, damage);
         const std::string band = BandName(static_cast<int>(i));
-        table.rows.push_back({band, Cell(hpLevel), Cell(damageLevel), Cell(hitPoints), Cell(enemyDamage), Cell(toLose),
+        table.rows.push_back({band, Cell(b.attempts), Cell(Percent(b.wins, b.attempts)), Cell(hpLevel), Cell(damageLevel), Cell(hitPoints), Cell(enemyDamage), Cell(toLose),
                               Cell(damage), Cell(hunted), Cell(toCatch)});
         chart.labels.push_back(band);
         chart.series[0].values.push_back(toLose);
         chart.series[1].values.push_back(toCatch);
     }
-    return {"Hits", {chart}, {table}};
+    return {"Difficulty per band", {chart}, {table}};
 }
 
 }  // namespace lab
