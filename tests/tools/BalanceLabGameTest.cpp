@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -117,8 +118,11 @@ TEST_F(BalanceLabGame, TheReportSaysWhatTheGamesWrote) {
     EXPECT_DOUBLE_EQ(pickups, 10.0 * gems);
     EXPECT_DOUBLE_EQ(purchases, spent);
     const lab::LabTable& health = TableWithId(report, "bot-health");
-    EXPECT_EQ(health.rows.at(6).at(0), "runs whose analytics disagree with the summary line");
-    EXPECT_EQ(health.rows.at(6).at(1), "0");
+    const auto disagreeing = std::find_if(health.rows.begin(), health.rows.end(), [](const auto& row) {
+        return row[0] == "runs whose analytics disagree with the summary line";
+    });
+    ASSERT_NE(disagreeing, health.rows.end());
+    EXPECT_EQ(disagreeing->at(1), "0");
 
     // The lab's runs are the game's --autoplay runs: the same command played here on its own
     // prints the same lines.
@@ -148,6 +152,12 @@ TEST_F(BalanceLabGame, APayloadTheGameRefusesIsRefusedWithTheGamesReason) {
     const std::vector<std::string> argv{VAULTER_BINARY, "--headless", "--frames", "120", "--data-dir", data.string()};
     ASSERT_EQ(lab::RunChild(argv, dir / "out", dir / "log").code, 0);
     EXPECT_NE(ReadAll(dir / "log").find("tables rejected, keeping the current ones: " + reason), std::string::npos);
+}
+
+TEST_F(BalanceLabGame, AChildThatPrintsNothingForTheStallTimeIsKilled) {
+    const auto exit = lab::RunChild({"/bin/sleep", "30"}, dir / "out", dir / "log", std::chrono::milliseconds(200));
+    EXPECT_TRUE(exit.stalled);
+    EXPECT_TRUE(exit.signalled);
 }
 
 }  // namespace

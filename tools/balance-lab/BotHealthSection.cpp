@@ -15,11 +15,12 @@ ReportSection BotHealthSection(const PlayedRuns& played) {
         }
         disagreeing += !run.record->analyticsAgree;
     }
-    int failed = 0, cutShort = 0;
+    int failed = 0, cutShort = 0, stalled = 0;
     std::string firstFailure;
     for (const PlayerRecord& player : *played.players) {
         failed += player.sessionsFailed;
         cutShort += player.sessionsCutShort;
+        stalled += player.sessionsStalled;
         if (firstFailure.empty()) firstFailure = player.firstFailure;
     }
     const auto runs = static_cast<double>(played.runs.size());
@@ -27,7 +28,8 @@ ReportSection BotHealthSection(const PlayedRuns& played) {
     table.rows = {
         {"level runs", Cell(static_cast<int>(played.runs.size())), "-"},
         {"runs cut off", Cell(cutOff), Cell(Percent(cutOff, runs))},
-        {"sessions that stopped early (a screen never left)", Cell(cutShort), "-"},
+        {"sessions stopped on a screen never left (no run ended for a minute)", Cell(stalled), "-"},
+        {"sessions with fewer runs than asked", Cell(cutShort), "-"},
         {"games that failed", Cell(failed), "-"},
         {"time-outs", Cell(timeUps), Cell(Percent(timeUps, runs))},
         {"time-outs one gem short", Cell(oneGemShort), Cell(Percent(oneGemShort, timeUps))},

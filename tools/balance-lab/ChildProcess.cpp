@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <mutex>
 #include <set>
+#include <thread>
 
 extern char** environ;
 
@@ -19,10 +20,42 @@ std::mutex runningMutex;
 std::set<pid_t> running;
 bool stopping = false;  // once children are killed, no new one starts
 
+constexpr int kStalled = -1;
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+// The child's wait status, or kStalled once it is killed for writing nothing for `stallTime`.
+int AwaitChild(pid_t pid, const std::filesystem::path& stdoutFile, std::chrono::steady_clock::duration stallTime) {
+    int status = 0;
+    if (stallTime == std::chrono::steady_clock::duration::zero()) {
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return status;
+    }
+    std::uintmax_t lastSize = 0;
+    auto lastGrowth = std::chrono::steady_clock::now();
+    while (true) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) return status;
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(stdoutFile, ec);
+        const auto now = std::chrono::steady_clock::now();
+        if (!ec && size != lastSize) {
+            lastSize = size;
+            lastGrowth = now;
+        } else if (now - lastGrowth > stallTime) {
+            kill(pid, SIGKILL);
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            return kStalled;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
 }  // namespace
 
 ChildExit RunChild(const std::vector<std::string>& argv, const std::filesystem::path& stdoutFile,
-                   const std::filesystem::path& stderrFile) {
+                   const std::filesystem::path& stderrFile, std::chrono::steady_clock::duration stallTime) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -49,15 +82,15 @@ ChildExit RunChild(const std::vector<std::string>& argv, const std::filesystem::
     posix_spawnattr_destroy(&attributes);
     if (spawned != 0) return {};
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = AwaitChild(pid, stdoutFile, stallTime);
+    const bool stalled = status == kStalled;
     {
         const std::lock_guard lock(runningMutex);
         running.erase(pid);
     }
-    if (WIFSIGNALED(status)) return {true, true, WTERMSIG(status)};
-    return {true, false, WEXITSTATUS(status)};
+    if (stalled) return {true, true, true, SIGKILL};
+    if (WIFSIGNALED(status)) return {true, true, false, WTERMSIG(status)};
+    return {true, false, false, WEXITSTATUS(status)};
 }
 
 void KillRunningChildren() {

@@ -22,6 +22,7 @@ struct PlayerRecord {
     std::vector<RunRecord> runs;
     int sessionsFailed = 0;    // a game that did not exit with 0
     int sessionsCutShort = 0;  // fewer summary lines than the level runs asked for
+    int sessionsStalled = 0;   // killed after printing nothing for a long time: a screen never left
     std::string firstFailure;  // what went wrong first, for the log
     int storedDiamonds = 0;    // the saved "Diamond" after the last session
     int storedCoins = 0;       // the saved "coin" (the key chest's own balance)

@@ -9,6 +9,10 @@ namespace lab {
 
 namespace {
 
+// A level run ends within a second of wall time here; a game that prints no summary line for
+// this long has stopped on a screen it never leaves.
+constexpr auto kStallTime = std::chrono::seconds(60);
+
 std::string ReadFrom(const std::filesystem::path& file, std::streamoff offset) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return {};
@@ -44,10 +48,13 @@ PlayerRecord SimulatePlayer(const SimulationSetup& setup, const PlayerPlan& plan
                                          : std::streamoff{0};
         const std::string stem = "session-" + std::to_string(i + 1);
         const std::filesystem::path out = dataDir / (stem + ".out"), log = dataDir / (stem + ".log");
-        const ChildExit exit = RunChild(SessionArgv(setup.game, dataDir, setup.ads, session), out, log);
+        const ChildExit exit = RunChild(SessionArgv(setup.game, dataDir, setup.ads, session), out, log, kStallTime);
         std::vector<RunLine> lines = ParseRunLines(ReadFrom(out, 0));
         levelRunsDone += session.levels;
-        if (!exit.started || exit.signalled || exit.code != 0) {
+        if (exit.stalled) {
+            ++player.sessionsStalled;
+            if (player.firstFailure.empty()) player.firstFailure = "no level run ended for a minute; see " + log.string();
+        } else if (!exit.started || exit.signalled || exit.code != 0) {
             ++player.sessionsFailed;
             if (player.firstFailure.empty()) {
                 player.firstFailure = !exit.started ? "could not start " + setup.game.string()
@@ -59,7 +66,7 @@ PlayerRecord SimulatePlayer(const SimulationSetup& setup, const PlayerPlan& plan
         if (static_cast<int>(lines.size()) < session.levels) ++player.sessionsCutShort;
         AddSession(static_cast<int>(i), std::move(lines), SliceByRun(ParseAnalytics(ReadFrom(analytics, analyticsBefore)), prices),
                    player);
-        if (!exit.started || exit.signalled) break;
+        if (!exit.started || (exit.signalled && !exit.stalled)) break;
     }
     const std::string storeError = ReadStoredBalances(dataDir, player);
     if (!storeError.empty() && player.firstFailure.empty()) player.firstFailure = storeError;
