@@ -1,19 +1,19 @@
 // The balance lab against the real game: its report says what the games' summary lines and
 // analytics say, its runs are the game's own --autoplay runs, and a payload the game refuses is
 // refused with the game's reason.
-#include "BuildReport.h"
-#include "ChildProcess.h"
-#include "PlayerPool.h"
-#include "TablesPayload.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "BuildReport.h"
+#include "ChildProcess.h"
+#include "PlayerPool.h"
+#include "TablesPayload.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
 // The balance lab's readers of the game's outputs, its plan of a life and its side-by-side view.
+#include <gtest/gtest.h>
+
 #include "AnalyticsLog.h"
 #include "CompareReports.h"
 #include "RunPlan.h"
 #include "SummaryLine.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -110,8 +110,8 @@ TEST(BalanceLabCompare, ShowsBothSidesAndTheirDifferenceByRowKey) {
     const lab::Report joined = lab::CompareReports(left, right);
     EXPECT_EQ(joined.flags, (std::vector<std::string>{"A: slow"}));
     const lab::LabTable& t = joined.sections.at(0).tables.at(0);
-    EXPECT_EQ(t.columns, (std::vector<std::string>{"level", "win % A", "win % B", "win % B-A", "map A", "map B",
-                                                   "map B-A"}));
+    EXPECT_EQ(t.columns,
+              (std::vector<std::string>{"level", "win % A", "win % B", "win % B-A", "map A", "map B", "map B-A"}));
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.rows[0], (std::vector<std::string>{"1", "90", "-", "changed", "x", "-", "changed"}));
     EXPECT_EQ(t.rows[1], (std::vector<std::string>{"2", "80", "85.5", "+5.5", "y", "z", "changed"}));

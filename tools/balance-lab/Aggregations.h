@@ -1,11 +1,11 @@
 #pragma once
 // The page's sections, each computed from the played runs alone. Sections that find something
 // a designer must look at add a line to `flags`.
-#include "PlayedRuns.h"
-#include "Report.h"
-
 #include <string>
 #include <vector>
+
+#include "PlayedRuns.h"
+#include "Report.h"
 
 namespace lab {
 

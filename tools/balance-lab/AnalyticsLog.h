@@ -1,7 +1,6 @@
 #pragma once
 // Reads the game's analytics.jsonl and splits it into one slice per level run.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>

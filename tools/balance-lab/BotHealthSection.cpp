@@ -1,7 +1,7 @@
+#include <fmt/format.h>
+
 #include "Aggregations.h"
 #include "Stats.h"
-
-#include <fmt/format.h>
 
 namespace lab {
 

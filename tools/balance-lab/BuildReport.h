@@ -1,11 +1,11 @@
 #pragma once
 // The whole report of one simulation: its flags first, then the sections.
+#include <string>
+#include <vector>
+
 #include "PlayerRecord.h"
 #include "Report.h"
 #include "data/GameTables.h"
-
-#include <string>
-#include <vector>
 
 namespace lab {
 

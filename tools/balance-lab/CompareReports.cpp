@@ -1,9 +1,9 @@
 #include "CompareReports.h"
 
-#include "Stats.h"
-
 #include <charconv>
 #include <optional>
+
+#include "Stats.h"
 
 namespace lab {
 
@@ -38,7 +38,8 @@ LabTable CompareTables(const LabTable& a, const LabTable& b) {
         for (const char* side : {" A", " B", " B-A"}) joined.columns.push_back(a.columns[c] + side);
     }
     const std::vector<std::string> none(a.columns.size(), "-");
-    const auto addRow = [&](const std::string& key, const std::vector<std::string>& x, const std::vector<std::string>& y) {
+    const auto addRow = [&](const std::string& key, const std::vector<std::string>& x,
+                            const std::vector<std::string>& y) {
         std::vector<std::string> row{key};
         for (std::size_t c = 1; c < a.columns.size(); ++c) {
             const std::string& left = c < x.size() ? x[c] : none[c];

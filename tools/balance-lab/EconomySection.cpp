@@ -1,11 +1,11 @@
-#include "Aggregations.h"
-#include "Stats.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
+
+#include "Aggregations.h"
+#include "Stats.h"
 
 namespace lab {
 
@@ -15,8 +15,8 @@ constexpr int kGemsPerPickup = 10;
 constexpr int kFiveFold = 5;
 
 enum Source { kReward, kTimeBonus, kPickups, kFiveFoldVideo, kWheel, kDaily, kSourceCount };
-constexpr std::array<const char*, kSourceCount> kSourceNames{"reward", "time bonus", "pickups", "five-fold video",
-                                                              "wheel", "daily"};
+constexpr std::array<const char*, kSourceCount> kSourceNames{"reward",          "time bonus", "pickups",
+                                                             "five-fold video", "wheel",      "daily"};
 
 struct RunMoney {
     std::array<int, kSourceCount> income{};
@@ -35,7 +35,8 @@ RunMoney MoneyOf(const PlayedRun& run) {
     if (line.won && run.level) {
         m.income[kReward] = run.level->Reward;
         m.income[kTimeBonus] = line.secondsLeft;
-        if (run.record->analytics.fiveFoldPaid) m.income[kFiveFoldVideo] = kFiveFold * (run.level->Reward + line.secondsLeft);
+        if (run.record->analytics.fiveFoldPaid)
+            m.income[kFiveFoldVideo] = kFiveFold * (run.level->Reward + line.secondsLeft);
     }
     m.income[kPickups] = kGemsPerPickup * line.gems;
     for (const std::string& reward : line.rewards) {
@@ -74,7 +75,8 @@ LabTable UpgradeTable(const std::vector<PlayerMoney>& players) {
         for (const PlayerMoney& p : players) {
             if (p.levelMaxed[u] > 0) levels.push_back(p.levelMaxed[u]);
         }
-        table.rows.push_back({kUpgrades[u], fmt::format("{} of {}", levels.size(), players.size()), Cell(Median(levels))});
+        table.rows.push_back(
+            {kUpgrades[u], fmt::format("{} of {}", levels.size(), players.size()), Cell(Median(levels))});
     }
     return table;
 }
@@ -98,7 +100,8 @@ ReportSection EconomySection(const PlayedRuns& played, std::vector<std::string>&
         b.runsMaxed += maxed;
         if (maxed) b.incomeWhenMaxed += m.Income();
         for (std::size_t u = 0; u < 3; ++u) {
-            if (p.levelMaxed[u] == 0 && run.line().upgrades[u] >= played.lastUpgradeLevel) p.levelMaxed[u] = run.levelNumber;
+            if (p.levelMaxed[u] == 0 && run.line().upgrades[u] >= played.lastUpgradeLevel)
+                p.levelMaxed[u] = run.levelNumber;
         }
         if (p.maxed) p.bankedAfterMaxed += m.Income() - m.spent;
         p.maxed = p.maxed || maxed;
@@ -110,14 +113,15 @@ ReportSection EconomySection(const PlayedRuns& played, std::vector<std::string>&
 
     LabTable income{"economy", "Economy per band (income and purchases: gems per player)", {"levels"}, {}};
     for (const char* name : kSourceNames) income.columns.emplace_back(name);
-    for (const char* name : {"chest coins", "purchases", "balance p10", "balance median", "balance p90",
-                             "% runs all maxed"}) {
+    for (const char* name :
+         {"chest coins", "purchases", "balance p10", "balance median", "balance p90", "% runs all maxed"}) {
         income.columns.emplace_back(name);
     }
     Chart incomeChart{"Income by source per band (gems per player)", "gems", {}, {}};
     for (const char* name : kSourceNames) incomeChart.series.push_back({name, {}});
     incomeChart.series.push_back({"purchases", {}});
-    Chart balanceChart{"Balance at the end of each band (gems)", "gems", {}, {{"p10", {}}, {"median", {}}, {"p90", {}}}};
+    Chart balanceChart{
+        "Balance at the end of each band (gems)", "gems", {}, {{"p10", {}}, {"median", {}}, {"p90", {}}}};
     const double perPlayer = playerCount > 0 ? 1.0 / static_cast<double>(playerCount) : 0;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const BandMoney& b = bands[i];
@@ -140,14 +144,16 @@ ReportSection EconomySection(const PlayedRuns& played, std::vector<std::string>&
         balanceChart.series[0].values.push_back(p10);
         balanceChart.series[1].values.push_back(p50);
         balanceChart.series[2].values.push_back(p90);
-        for (const double value : {b.coins * perPlayer, b.spent * perPlayer, p10, p50, p90, Percent(b.runsMaxed, b.runs)}) {
+        for (const double value :
+             {b.coins * perPlayer, b.spent * perPlayer, p10, p50, p90, Percent(b.runsMaxed, b.runs)}) {
             row.push_back(Cell(value));
         }
         income.rows.push_back(std::move(row));
         if (b.runsMaxed * 2 >= b.runs && b.incomeWhenMaxed > 0) {
-            flags.push_back(fmt::format("Levels {}: {:.0f} gems a player earned with every upgrade maxed (nothing left "
-                                        "to buy) in {:.0f} % of the runs",
-                                        band, b.incomeWhenMaxed * perPlayer, Percent(b.runsMaxed, b.runs)));
+            flags.push_back(
+                fmt::format("Levels {}: {:.0f} gems a player earned with every upgrade maxed (nothing left "
+                            "to buy) in {:.0f} % of the runs",
+                            band, b.incomeWhenMaxed * perPlayer, Percent(b.runsMaxed, b.runs)));
         }
     }
 

@@ -1,10 +1,10 @@
-#include "Aggregations.h"
-#include "Stats.h"
-
 #include <fmt/format.h>
 
 #include <functional>
 #include <map>
+
+#include "Aggregations.h"
+#include "Stats.h"
 
 namespace lab {
 
@@ -32,9 +32,11 @@ LabTable GroupTable(const PlayedRuns& played, std::string id, std::string title,
         }
         if (run.level && run.line().won) g.winPays.push_back(run.level->Reward + run.line().secondsLeft);
     }
-    LabTable table{std::move(id), std::move(title),
-                   {std::move(keyName), "attempts", "wins", "win %", "median play s", "median timer left %", "median win pays"},
-                   {}};
+    LabTable table{
+        std::move(id),
+        std::move(title),
+        {std::move(keyName), "attempts", "wins", "win %", "median play s", "median timer left %", "median win pays"},
+        {}};
     chart.series = {{"win %", {}}};
     for (const auto& [key, g] : groups) {
         const double win = Percent(g.wins, g.attempts);

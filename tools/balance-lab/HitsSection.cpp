@@ -1,8 +1,8 @@
-#include "Aggregations.h"
-#include "Stats.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Aggregations.h"
+#include "Stats.h"
 
 namespace lab {
 
@@ -39,8 +39,8 @@ ReportSection HitsSection(const PlayedRuns& played) {
     };
     LabTable table{"bands",
                    "Difficulty per band: win rate, and hits to lose and to catch at the median upgrade levels",
-                   {"levels", "attempts", "win %", "hit-point level", "damage level", "hit points", "enemy damage", "hits to lose",
-                    "player damage", "hunted hit points", "hits to catch"},
+                   {"levels", "attempts", "win %", "hit-point level", "damage level", "hit points", "enemy damage",
+                    "hits to lose", "player damage", "hunted hit points", "hits to catch"},
                    {}};
     Chart chart{"Hits to lose and hits to catch per band", "hits", {}, {{"hits to lose", {}}, {"hits to catch", {}}}};
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -52,8 +52,9 @@ ReportSection HitsSection(const PlayedRuns& played) {
         const double enemyDamage = Median(b.enemyDamage), hunted = Median(b.huntedHitPoints);
         const double toLose = Blows(hitPoints, enemyDamage), toCatch = Blows(hunted, damage);
         const std::string band = BandName(static_cast<int>(i));
-        table.rows.push_back({band, Cell(b.attempts), Cell(Percent(b.wins, b.attempts)), Cell(hpLevel), Cell(damageLevel), Cell(hitPoints), Cell(enemyDamage), Cell(toLose),
-                              Cell(damage), Cell(hunted), Cell(toCatch)});
+        table.rows.push_back({band, Cell(b.attempts), Cell(Percent(b.wins, b.attempts)), Cell(hpLevel),
+                              Cell(damageLevel), Cell(hitPoints), Cell(enemyDamage), Cell(toLose), Cell(damage),
+                              Cell(hunted), Cell(toCatch)});
         chart.labels.push_back(band);
         chart.series[0].values.push_back(toLose);
         chart.series[1].values.push_back(toCatch);

@@ -1,8 +1,8 @@
 #pragma once
 // The report as one self-contained HTML page: inline style and SVG, no scripts, nothing fetched.
-#include "Report.h"
-
 #include <string>
+
+#include "Report.h"
 
 namespace lab {
 

@@ -1,7 +1,6 @@
 #include "LabOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <thread>
 
@@ -18,9 +17,9 @@ bool ReadInt(std::string_view text, int& value) {
 std::string ReadSeeds(const std::string& text, PlanOptions& plan) {
     const std::size_t dash = text.find('-');
     const std::string_view view = text;
-    const bool read = dash == std::string::npos
-                          ? ReadInt(view, plan.firstSeed) && ReadInt(view, plan.lastSeed)
-                          : ReadInt(view.substr(0, dash), plan.firstSeed) && ReadInt(view.substr(dash + 1), plan.lastSeed);
+    const bool read = dash == std::string::npos ? ReadInt(view, plan.firstSeed) && ReadInt(view, plan.lastSeed)
+                                                : ReadInt(view.substr(0, dash), plan.firstSeed) &&
+                                                      ReadInt(view.substr(dash + 1), plan.lastSeed);
     if (!read || plan.firstSeed < 0 || plan.lastSeed < plan.firstSeed) return "--seeds: expected A-B with 0 <= A <= B";
     return {};
 }
@@ -30,9 +29,9 @@ std::string ReadLife(const std::string& text, LifeShape& life) {
     const std::size_t cross = text.find('x');
     const std::string_view view = text;
     life.playsPerDay = 1;
-    const bool read = cross == std::string::npos
-                          ? ReadInt(view, life.days)
-                          : ReadInt(view.substr(0, cross), life.days) && ReadInt(view.substr(cross + 1), life.playsPerDay);
+    const bool read = cross == std::string::npos ? ReadInt(view, life.days)
+                                                 : ReadInt(view.substr(0, cross), life.days) &&
+                                                       ReadInt(view.substr(cross + 1), life.playsPerDay);
     if (!read || life.days < 1 || life.playsPerDay < 1) return "--life: expected DAYS or DAYSxPLAYS, each at least 1";
     return {};
 }
@@ -40,21 +39,29 @@ std::string ReadLife(const std::string& text, LifeShape& life) {
 }  // namespace
 
 std::optional<int> ParseLabOptions(int argc, char** argv, LabOptions& o) {
-    CLI::App app{"Balance lab: the bot plays the game on many seeds with a table payload, and a report shows what "
-                 "the tables do to difficulty and the economy."};
+    CLI::App app{
+        "Balance lab: the bot plays the game on many seeds with a table payload, and a report shows what "
+        "the tables do to difficulty and the economy."};
     o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     o.game = std::filesystem::path(argv[0]).parent_path().parent_path() / "vaulter";
     app.add_option("--game", o.game, "The game to run (default: the vaulter beside tools/)")->check(CLI::ExistingFile);
     app.add_option_function<std::string>(
-           "--seeds", [&o](const std::string& text) { if (auto e = ReadSeeds(text, o.plan); !e.empty()) throw CLI::ValidationError(e); },
+           "--seeds",
+           [&o](const std::string& text) {
+               if (auto e = ReadSeeds(text, o.plan); !e.empty()) throw CLI::ValidationError(e);
+           },
            "Simulated players, one per seed: A-B (default 1-10)")
         ->type_name("A-B");
     o.plan.lastSeed = 10;
     app.add_option("--levels", o.plan.levels, "Level runs per player (default 10)")->check(CLI::Range(1, 100000));
-    app.add_option("--ads", o.plan.ads, "Ad fill the game runs with")->check(CLI::IsMember({"none", "grant", "fail"}))
+    app.add_option("--ads", o.plan.ads, "Ad fill the game runs with")
+        ->check(CLI::IsMember({"none", "grant", "fail"}))
         ->capture_default_str();
     app.add_option_function<std::string>(
-           "--life", [&o](const std::string& text) { if (auto e = ReadLife(text, o.plan.life); !e.empty()) throw CLI::ValidationError(e); },
+           "--life",
+           [&o](const std::string& text) {
+               if (auto e = ReadLife(text, o.plan.life); !e.empty()) throw CLI::ValidationError(e);
+           },
            "Spread each player's level runs over DAYS successive days, PLAYS sessions a day, on one data directory")
         ->type_name("DAYS[xPLAYS]");
     CLI::Option* tables =

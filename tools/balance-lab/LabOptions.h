@@ -1,11 +1,11 @@
 #pragma once
 // The lab's command line.
-#include "RunPlan.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "RunPlan.h"
 
 namespace lab {
 

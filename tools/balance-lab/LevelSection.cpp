@@ -1,11 +1,11 @@
-#include "Aggregations.h"
-#include "Stats.h"
-
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <cmath>
 #include <set>
+
+#include "Aggregations.h"
+#include "Stats.h"
 
 namespace lab {
 
@@ -52,7 +52,8 @@ void FlagLevels(const std::vector<LevelTally>& levels, const std::vector<double>
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const LevelTally& t = levels[i];
         const int number = static_cast<int>(i) + 1;
-        if (t.attempts > 0 && t.wins == 0) flags.push_back(fmt::format("Level {} was never won ({} attempts)", number, t.attempts));
+        if (t.attempts > 0 && t.wins == 0)
+            flags.push_back(fmt::format("Level {} was never won ({} attempts)", number, t.attempts));
         if (i > 0 && i + 1 < levels.size() && !std::isnan(winRates[i - 1]) && !std::isnan(winRates[i + 1]) &&
             !std::isnan(winRates[i])) {
             const double neighbours = (winRates[i - 1] + winRates[i + 1]) / 2;
@@ -67,9 +68,10 @@ void FlagLevels(const std::vector<LevelTally>& levels, const std::vector<double>
         }
     }
     if (!neverBinding.empty()) {
-        flags.push_back(fmt::format("Timer never binding (no time-up, 90th-percentile play under half the timer) on "
-                                    "{} of {} levels: {}",
-                                    neverBinding.size(), levels.size(), fmt::join(neverBinding, ", ")));
+        flags.push_back(
+            fmt::format("Timer never binding (no time-up, 90th-percentile play under half the timer) on "
+                        "{} of {} levels: {}",
+                        neverBinding.size(), levels.size(), fmt::join(neverBinding, ", ")));
     }
 }
 
@@ -82,7 +84,8 @@ ReportSection LevelSection(const PlayedRuns& played, std::vector<std::string>& f
                    {"level", "attempts", "wins", "win %", "first-try %", "timer s", "median play s", "p90 play s"},
                    {}};
     Chart rates{"Win % and first-try % per level", "%", {}, {{"win %", {}}, {"first-try %", {}}}};
-    Chart timers{"Timer against play time of wins (s)", "s", {}, {{"timer", {}}, {"median play", {}}, {"p90 play", {}}}};
+    Chart timers{
+        "Timer against play time of wins (s)", "s", {}, {{"timer", {}}, {"median play", {}}, {"p90 play", {}}}};
     std::vector<double> winRates;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const LevelTally& t = levels[i];
@@ -90,8 +93,8 @@ ReportSection LevelSection(const PlayedRuns& played, std::vector<std::string>& f
         const double win = Percent(t.wins, t.attempts), first = Percent(t.firstTryWins, t.firstTries);
         const double timer = Median(t.timers), median = Median(t.playSeconds), p90 = Percentile(t.playSeconds, 90);
         winRates.push_back(win);
-        table.rows.push_back({label, Cell(t.attempts), Cell(t.wins), Cell(win), Cell(first), Cell(timer), Cell(median),
-                              Cell(p90)});
+        table.rows.push_back(
+            {label, Cell(t.attempts), Cell(t.wins), Cell(win), Cell(first), Cell(timer), Cell(median), Cell(p90)});
         rates.labels.push_back(label);
         rates.series[0].values.push_back(win);
         rates.series[1].values.push_back(first);

@@ -1,9 +1,9 @@
-#include "Aggregations.h"
-#include "Stats.h"
-
 #include <fmt/format.h>
 
 #include <map>
+
+#include "Aggregations.h"
+#include "Stats.h"
 
 namespace lab {
 

@@ -32,7 +32,8 @@ PlayedRuns CollectRuns(const std::vector<PlayerRecord>& players, const GameTable
     for (std::size_t p = 0; p < players.size(); ++p) {
         for (const RunRecord& record : players[p].runs) {
             const int number = record.line.savedLevel + 1;
-            played.runs.push_back({&record, RecordOf(record.line, tables.levelData), p, number, (number - 1) / kBandLevels});
+            played.runs.push_back(
+                {&record, RecordOf(record.line, tables.levelData), p, number, (number - 1) / kBandLevels});
             played.levelCount = std::max(played.levelCount, number);
         }
     }
@@ -40,8 +41,6 @@ PlayedRuns CollectRuns(const std::vector<PlayerRecord>& players, const GameTable
     return played;
 }
 
-std::string BandName(int band) {
-    return fmt::format("{}-{}", band * kBandLevels + 1, (band + 1) * kBandLevels);
-}
+std::string BandName(int band) { return fmt::format("{}-{}", band * kBandLevels + 1, (band + 1) * kBandLevels); }
 
 }  // namespace lab

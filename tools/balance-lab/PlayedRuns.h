@@ -1,10 +1,10 @@
 #pragma once
 // Every level run of every simulated player, beside the level record it was played on, in the
 // order each player played them: the input of all aggregations.
+#include <vector>
+
 #include "PlayerRecord.h"
 #include "data/GameTables.h"
-
-#include <vector>
 
 namespace lab {
 

@@ -1,13 +1,13 @@
 #include "PlayerPool.h"
 
-#include "ChildProcess.h"
-
 #include <fmt/format.h>
 
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
+
+#include "ChildProcess.h"
 
 namespace lab {
 
@@ -43,7 +43,8 @@ std::optional<std::vector<PlayerRecord>> SimulatePlayers(const SimulationSetup& 
     }
     const auto work = [&] {
         for (std::size_t i = next++; i < plans.size() && !stopRequested; i = next++) {
-            players[i] = SimulatePlayer(setup, plans[i], workDir / fmt::format("seed-{}", plans[i].seed), levelRunsDone);
+            players[i] =
+                SimulatePlayer(setup, plans[i], workDir / fmt::format("seed-{}", plans[i].seed), levelRunsDone);
             ++playersDone;
         }
     };

@@ -1,10 +1,10 @@
 #pragma once
 // Simulates every planned player, `jobs` at a time, with a progress bar on stderr. An interrupt
 // (see RequestStop) kills the running games and returns at once with nothing.
-#include "PlayerSimulation.h"
-
 #include <optional>
 #include <vector>
+
+#include "PlayerSimulation.h"
 
 namespace lab {
 

@@ -14,8 +14,8 @@ std::string ReadStoredBalances(const std::filesystem::path& dataDir, PlayerRecor
     }
     sqlite3_stmt* query = nullptr;
     std::string error;
-    if (sqlite3_prepare_v2(db, "select key, value from prefs where key in ('Diamond', 'coin')", -1, &query,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "select key, value from prefs where key in ('Diamond', 'coin')", -1, &query, nullptr) !=
+        SQLITE_OK) {
         error = file.string() + ": " + sqlite3_errmsg(db);
     } else {
         while (sqlite3_step(query) == SQLITE_ROW) {

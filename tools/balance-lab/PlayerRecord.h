@@ -1,12 +1,12 @@
 #pragma once
 // What one simulated player's game sessions wrote, read back: its summary lines, each with the
 // analytics slice of the same run, and its saved store at the end.
-#include "AnalyticsLog.h"
-#include "SummaryLine.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "AnalyticsLog.h"
+#include "SummaryLine.h"
 
 namespace lab {
 
@@ -33,7 +33,6 @@ struct PlayerRecord {
 std::string ReadStoredBalances(const std::filesystem::path& dataDir, PlayerRecord& player);
 
 // Pairs a session's summary lines with its analytics slices, in order, and appends them.
-void AddSession(int session, std::vector<RunLine> lines, const std::vector<RunAnalytics>& slices,
-                PlayerRecord& player);
+void AddSession(int session, std::vector<RunLine> lines, const std::vector<RunAnalytics>& slices, PlayerRecord& player);
 
 }  // namespace lab

@@ -1,9 +1,9 @@
 #include "PlayerSimulation.h"
 
-#include "ChildProcess.h"
-
 #include <fstream>
 #include <sstream>
+
+#include "ChildProcess.h"
 
 namespace lab {
 
@@ -30,8 +30,8 @@ std::vector<int> PriceColumn(const TablesPayload& payload) {
 
 }  // namespace
 
-PlayerRecord SimulatePlayer(const SimulationSetup& setup, const PlayerPlan& plan,
-                            const std::filesystem::path& dataDir, std::atomic<int>& levelRunsDone) {
+PlayerRecord SimulatePlayer(const SimulationSetup& setup, const PlayerPlan& plan, const std::filesystem::path& dataDir,
+                            std::atomic<int>& levelRunsDone) {
     PlayerRecord player;
     player.seed = plan.seed;
     std::filesystem::remove_all(dataDir);
@@ -53,19 +53,20 @@ PlayerRecord SimulatePlayer(const SimulationSetup& setup, const PlayerPlan& plan
         levelRunsDone += session.levels;
         if (exit.stalled) {
             ++player.sessionsStalled;
-            if (player.firstFailure.empty()) player.firstFailure = "no level run ended for a minute; see " + log.string();
+            if (player.firstFailure.empty())
+                player.firstFailure = "no level run ended for a minute; see " + log.string();
         } else if (!exit.started || exit.signalled || exit.code != 0) {
             ++player.sessionsFailed;
             if (player.firstFailure.empty()) {
-                player.firstFailure = !exit.started ? "could not start " + setup.game.string()
+                player.firstFailure = !exit.started    ? "could not start " + setup.game.string()
                                       : exit.signalled ? "killed by signal " + std::to_string(exit.code)
                                                        : "exit code " + std::to_string(exit.code);
                 player.firstFailure += "; see " + log.string();
             }
         }
         if (static_cast<int>(lines.size()) < session.levels) ++player.sessionsCutShort;
-        AddSession(static_cast<int>(i), std::move(lines), SliceByRun(ParseAnalytics(ReadFrom(analytics, analyticsBefore)), prices),
-                   player);
+        AddSession(static_cast<int>(i), std::move(lines),
+                   SliceByRun(ParseAnalytics(ReadFrom(analytics, analyticsBefore)), prices), player);
         if (!exit.started || (exit.signalled && !exit.stalled)) break;
     }
     const std::string storeError = ReadStoredBalances(dataDir, player);

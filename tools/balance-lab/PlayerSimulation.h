@@ -1,13 +1,13 @@
 #pragma once
 // One simulated player: its sessions played by the game one after another on one data directory,
 // then everything the game wrote read back.
-#include "PlayerRecord.h"
-#include "RunPlan.h"
-#include "TablesPayload.h"
-
 #include <atomic>
 #include <filesystem>
 #include <string>
+
+#include "PlayerRecord.h"
+#include "RunPlan.h"
+#include "TablesPayload.h"
 
 namespace lab {
 
@@ -18,7 +18,7 @@ struct SimulationSetup {
 };
 
 // `levelRunsDone` grows by each session's level runs as they end (for the progress bar).
-PlayerRecord SimulatePlayer(const SimulationSetup& setup, const PlayerPlan& plan,
-                            const std::filesystem::path& dataDir, std::atomic<int>& levelRunsDone);
+PlayerRecord SimulatePlayer(const SimulationSetup& setup, const PlayerPlan& plan, const std::filesystem::path& dataDir,
+                            std::atomic<int>& levelRunsDone);
 
 }  // namespace lab

@@ -7,7 +7,7 @@
 namespace lab {
 
 struct LabTable {
-    std::string id;     // file name of its CSV, without ".csv"
+    std::string id;  // file name of its CSV, without ".csv"
     std::string title;
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;  // the first cell of a row is its key

@@ -1,10 +1,10 @@
 #include "ReportFiles.h"
 
-#include "HtmlPage.h"
-#include "TableText.h"
-
 #include <fstream>
 #include <system_error>
+
+#include "HtmlPage.h"
+#include "TableText.h"
 
 namespace lab {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Writes report.html and one CSV per table into the output directory. Each file is written
 // beside its place and renamed over it, so no reader ever sees half a report.
-#include "Report.h"
-
 #include <filesystem>
 #include <string>
+
+#include "Report.h"
 
 namespace lab {
 

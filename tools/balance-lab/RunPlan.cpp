@@ -36,9 +36,9 @@ std::vector<PlayerPlan> PlanPlayers(const PlanOptions& options) {
             if (levels == 0) continue;
             const unsigned long long sessionSeed =
                 sessions == 1 ? static_cast<unsigned long long>(seed) : seed * kSessionSeedStride + i;
-            player.sessions.push_back({ClockAt(i / options.life.playsPerDay, i % options.life.playsPerDay,
-                                               options.life.playsPerDay),
-                                       levels, sessionSeed});
+            player.sessions.push_back(
+                {ClockAt(i / options.life.playsPerDay, i % options.life.playsPerDay, options.life.playsPerDay), levels,
+                 sessionSeed});
         }
         players.push_back(std::move(player));
     }
@@ -47,9 +47,18 @@ std::vector<PlayerPlan> PlanPlayers(const PlanOptions& options) {
 
 std::vector<std::string> SessionArgv(const std::filesystem::path& game, const std::filesystem::path& dataDir,
                                      const std::string& ads, const Session& session) {
-    return {game.string(),     "--headless",         "--autoplay", "--levels",
-            std::to_string(session.levels), "--seed", std::to_string(session.seed), "--ads",
-            ads,               "--clock",            session.clock, "--data-dir",
+    return {game.string(),
+            "--headless",
+            "--autoplay",
+            "--levels",
+            std::to_string(session.levels),
+            "--seed",
+            std::to_string(session.seed),
+            "--ads",
+            ads,
+            "--clock",
+            session.clock,
+            "--data-dir",
             dataDir.string()};
 }
 

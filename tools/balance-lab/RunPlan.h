@@ -15,8 +15,8 @@ struct LifeShape {
 struct PlanOptions {
     int firstSeed = 1;
     int lastSeed = 1;
-    int levels = 10;             // level runs per player, over its whole life
-    std::string ads = "none";    // "none", "grant" or "fail"
+    int levels = 10;           // level runs per player, over its whole life
+    std::string ads = "none";  // "none", "grant" or "fail"
     LifeShape life;
 };
 

@@ -19,7 +19,7 @@ struct RunLine {
     int secondsLeft = 0;
     bool x5 = false;
     int continues = 0;
-    int upgrades[3] = {0, 0, 0};  // hit points, damage, booster
+    int upgrades[3] = {0, 0, 0};       // hit points, damage, booster
     std::vector<std::string> rewards;  // "wheel:gems+50", "daily:gems+100", "chest:coins+45", ...
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // A chart as inline SVG: lines for long series (per level), grouped bars for short ones.
-#include "Report.h"
-
 #include <string>
+
+#include "Report.h"
 
 namespace lab {
 

@@ -28,7 +28,8 @@ std::string TableAsText(const LabTable& table) {
     std::vector<std::size_t> widths(table.columns.size(), 0);
     for (std::size_t i = 0; i < table.columns.size(); ++i) widths[i] = table.columns[i].size();
     for (const auto& row : table.rows) {
-        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
     }
     std::string out = table.title + "\n";
     AddRow(table.columns, widths, out);

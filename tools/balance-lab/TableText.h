@@ -1,8 +1,8 @@
 #pragma once
 // Tables as aligned text (for stdout) and as CSV.
-#include "Report.h"
-
 #include <string>
+
+#include "Report.h"
 
 namespace lab {
 

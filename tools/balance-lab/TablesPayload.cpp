@@ -1,12 +1,12 @@
 #include "TablesPayload.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "data/RemoteDataFetcher.h"
 #include "platform/remote/RemoteConfigFile.h"
 #include "platform/remote/RemoteValuesJson.h"
 #include "scenes/maps/MapTableLimits.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace lab {
 
@@ -25,7 +25,9 @@ PayloadResult LoadPayload(const std::optional<std::filesystem::path>& file) {
     const std::filesystem::path assets = VAULTER_ASSET_DIR;
     GameTablesResult tables =
         ParseRemoteTables(payload.values, LoadDefaultTableTexts(assets), MapTableLimits(assets / "maps"));
-    if (!tables) return {std::nullopt, (payload.values.empty() ? std::string("shipped tables") : file->string()) + ": " + tables.error};
+    if (!tables)
+        return {std::nullopt,
+                (payload.values.empty() ? std::string("shipped tables") : file->string()) + ": " + tables.error};
     payload.tables = std::move(*tables.tables);
     return {std::move(payload), {}};
 }

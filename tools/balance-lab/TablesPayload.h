@@ -2,19 +2,19 @@
 // A remote-configuration payload to simulate: read, and judged by the game's own table rules
 // against the game's default texts and maps, so a payload the game would refuse is refused here
 // with the game's reason before a single player is simulated.
-#include "data/GameTables.h"
-#include "platform/remote/RemoteConfigTypes.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "data/GameTables.h"
+#include "platform/remote/RemoteConfigTypes.h"
+
 namespace lab {
 
 struct TablesPayload {
-    std::string name;              // "shipped" or the file's stem, for headings
-    engine::RemoteValues values;   // empty for the shipped tables
-    GameTables tables;             // what the game will play with
+    std::string name;             // "shipped" or the file's stem, for headings
+    engine::RemoteValues values;  // empty for the shipped tables
+    GameTables tables;            // what the game will play with
 };
 
 struct PayloadResult {

@@ -1,17 +1,17 @@
 // Balance lab: the game's bot plays many simulated players on a table payload (or two, side by
 // side), and every number of the report is read from what the games wrote.
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
 #include "BuildReport.h"
 #include "CompareReports.h"
 #include "LabOptions.h"
 #include "PlayerPool.h"
 #include "ReportFiles.h"
 #include "TableText.h"
-
-#include <fmt/format.h>
-
-#include <csignal>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
