@@ -113,9 +113,9 @@ TEST(BalanceLabCompare, ShowsBothSidesAndTheirDifferenceByRowKey) {
     EXPECT_EQ(t.columns,
               (std::vector<std::string>{"level", "win % A", "win % B", "win % B-A", "map A", "map B", "map B-A"}));
     ASSERT_EQ(t.rows.size(), 3u);
-    EXPECT_EQ(t.rows[0], (std::vector<std::string>{"1", "90", "-", "changed", "x", "-", "changed"}));
+    EXPECT_EQ(t.rows[0], (std::vector<std::string>{"1", "90", "-", "gone", "x", "-", "gone"}));
     EXPECT_EQ(t.rows[1], (std::vector<std::string>{"2", "80", "85.5", "+5.5", "y", "z", "changed"}));
-    EXPECT_EQ(t.rows[2], (std::vector<std::string>{"3", "-", "70", "changed", "-", "y", "changed"}));
+    EXPECT_EQ(t.rows[2], (std::vector<std::string>{"3", "-", "70", "new", "-", "y", "new"}));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace lab {
 
 namespace {
 
+// A row one side lacks: the cell of the table writers for no value.
+constexpr const char* kMissing = "-";
+
 std::optional<double> NumberIn(const std::string& cell) {
     double value = 0;
     const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
@@ -22,7 +25,9 @@ std::string Difference(const std::string& a, const std::string& b) {
         const std::string d = Cell(*y - *x);
         return *y > *x ? "+" + d : d;
     }
-    return a == b ? "" : "changed";
+    if (a == b) return "";
+    if (a == kMissing) return "new";
+    return b == kMissing ? "gone" : "changed";
 }
 
 const std::vector<std::string>* RowWithKey(const LabTable& table, const std::string& key) {
@@ -37,7 +42,7 @@ LabTable CompareTables(const LabTable& a, const LabTable& b) {
     for (std::size_t c = 1; c < a.columns.size(); ++c) {
         for (const char* side : {" A", " B", " B-A"}) joined.columns.push_back(a.columns[c] + side);
     }
-    const std::vector<std::string> none(a.columns.size(), "-");
+    const std::vector<std::string> none(a.columns.size(), kMissing);
     const auto addRow = [&](const std::string& key, const std::vector<std::string>& x,
                             const std::vector<std::string>& y) {
         std::vector<std::string> row{key};

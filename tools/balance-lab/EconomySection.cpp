@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -123,6 +124,8 @@ ReportSection EconomySection(const PlayedRuns& played, std::vector<std::string>&
     Chart balanceChart{
         "Balance at the end of each band (gems)", "gems", {}, {{"p10", {}}, {"median", {}}, {"p90", {}}}};
     const double perPlayer = playerCount > 0 ? 1.0 / static_cast<double>(playerCount) : 0;
+    std::vector<std::string> idleBands;  // most runs played with every upgrade maxed
+    double idleIncome = 0;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const BandMoney& b = bands[i];
         const std::string band = BandName(static_cast<int>(i));
@@ -150,11 +153,15 @@ ReportSection EconomySection(const PlayedRuns& played, std::vector<std::string>&
         }
         income.rows.push_back(std::move(row));
         if (b.runsMaxed * 2 >= b.runs && b.incomeWhenMaxed > 0) {
-            flags.push_back(
-                fmt::format("Levels {}: {:.0f} gems a player earned with every upgrade maxed (nothing left "
-                            "to buy) in {:.0f} % of the runs",
-                            band, b.incomeWhenMaxed * perPlayer, Percent(b.runsMaxed, b.runs)));
+            idleBands.push_back(band);
+            idleIncome += b.incomeWhenMaxed * perPlayer;
         }
+    }
+
+    if (!idleBands.empty()) {
+        flags.push_back(fmt::format("Income with nothing left to buy: {:.0f} gems a player earned with every upgrade "
+                                    "maxed, on levels {}",
+                                    idleIncome, fmt::join(idleBands, ", ")));
     }
 
     std::vector<double> banked, coins, unlogged;

@@ -10,9 +10,9 @@ namespace lab {
 
 namespace {
 
-constexpr double kWidth = 760, kHeight = 300;
-constexpr double kLeft = 56, kRight = 16, kTop = 16, kBottom = 64;
-constexpr std::size_t kMostBarGroups = 16;  // more labels than this draw as lines
+constexpr double kWidth = 760, kHeight = 340;
+constexpr double kLeft = 56, kRight = 16, kTop = 16, kBottom = 120;  // room for slanted labels
+constexpr std::size_t kMostBarGroups = 24;  // more labels than this draw as lines
 constexpr int kGridLines = 5;
 constexpr std::array<const char*, 8> kColours{"#2f6fd0", "#e07b20", "#3a9d4a", "#c8373d",
                                               "#8a5cc2", "#8c6d3f", "#d063a8", "#6b7280"};
