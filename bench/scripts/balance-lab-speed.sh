@@ -11,4 +11,4 @@ start=$(date +%s.%N)
 "$lab" --seeds 1-100 --levels 120 --ads none -j "$jobs" --no-progress -o "$work" >/dev/null
 end=$(date +%s.%N)
 runs=$(awk -F, '$1 != "level" { sum += $2 } END { print sum }' "$work/levels.csv")
-echo "$runs level runs on $jobs cores in $(echo "$end - $start" | bc) s (target: 300 s)"
+awk -v runs="$runs" -v jobs="$jobs" -v s="$start" -v e="$end" 'BEGIN { printf "%d level runs on %d cores in %.0f s (target: 300 s)\n", runs, jobs, e - s }'
