@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "Aggregations.h"
 #include "Stats.h"
@@ -18,10 +20,38 @@ struct GroupTally {
     std::vector<double> winPays;  // the level's reward and the seconds left
 };
 
+// Orders "map 1 turned 90" before "map 1 turned 180": runs of digits compare as numbers (by
+// length without leading zeros, then digit by digit, so no run is too long for it).
+struct NaturalLess {
+    static std::string_view DigitsAt(std::string_view text, std::size_t& at) {
+        const std::size_t start = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        std::string_view digits = text.substr(start, at - start);
+        while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+        return digits;
+    }
+    bool operator()(std::string_view a, std::string_view b) const {
+        std::size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+                const std::string_view x = DigitsAt(a, i), y = DigitsAt(b, j);
+                if (x.size() != y.size()) return x.size() < y.size();
+                if (x != y) return x < y;
+            } else {
+                if (a[i] != b[j]) return a[i] < b[j];
+                ++i;
+                ++j;
+            }
+        }
+        if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+        return a < b;  // equal as numbers ("1" and "01"): still two keys
+    }
+};
+
 // Attempts, wins, win % and how much of the timer the wins left, per key of `keyOf`.
 LabTable GroupTable(const PlayedRuns& played, std::string id, std::string title, std::string keyName,
                     const std::function<std::string(const PlayedRun&)>& keyOf, Chart& chart) {
-    std::map<std::string, GroupTally> groups;
+    std::map<std::string, GroupTally, NaturalLess> groups;
     for (const PlayedRun& run : played.runs) {
         GroupTally& g = groups[keyOf(run)];
         ++g.attempts;
