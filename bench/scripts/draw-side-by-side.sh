@@ -52,7 +52,7 @@ cpu_seconds() { # game, frame count, more options: the process's user + system C
     rm -rf "$work/data"
     soft /usr/bin/time -f "%U %S" -o "$work/time" "$game" --autoplay --seed 1 --size 540x960 \
         --frames "$count" --data-dir "$work/data" "$@" >/dev/null 2>&1
-    awk '{ print $1 + $2 }' "$work/time"
+    tail -n 1 "$work/time" | awk '{ print $1 + $2 }'  # after a line on a failed exit, if any
 }
 
 ms_per_frame() { # game, more options
@@ -64,8 +64,8 @@ ms_per_frame() { # game, more options
     done | median
 }
 
-# A screenshot's run draws at full quality; one far in the future is never taken.
-full_quality=(--screenshot "$work/never.png" --screenshot-at 100000)
+# A screenshot's run draws at full quality; one a day into the run is never taken.
+full_quality=(--screenshot "$work/never.png" --screenshot-at 86400)
 printf '\nwindowed seeded autoplay, CPU per frame (%d - %d frames, median of %d)\n' "$frames" "$short_frames" "$runs"
 printf '  %-42s %8.1f ms\n' "old ($old_ref)" "$(ms_per_frame "$old/vaulter")"
 printf '  %-42s %8.1f ms\n' "new, full quality" "$(ms_per_frame "$new/vaulter" "${full_quality[@]}")"
