@@ -100,7 +100,9 @@ for moment, label in (("0", "main screen"), ("1", "level")):
         split = benches.get("BM_DrawPasses/" + moment)
         if frame:
             print(f"    {name}: CPU per frame {frame['cpu_time']:.1f} ms, {frame['draw_calls']:.0f} draw calls")
-        if split:
+        if split and split.get("error_occurred"):
+            print(f"    {name}: pass split skipped: {split.get('error_message', '')}")
+        elif split:
             total = sum(split.get(p + " frags", 0) for p in passes)
             print(f"    {name}: fragments {total / 1000:.0f}k ({split['frags per pixel']:.2f} per pixel)")
             for p in passes:
