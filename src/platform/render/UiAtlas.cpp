@@ -36,11 +36,10 @@ UiAtlas::UiAtlas(int width, int height) {
     texture_->name = "ui atlas";
     texture_->width = width;
     texture_->height = height;
-    white_ = Allocate(kWhiteSide, kWhiteSide).value_or(AtlasRect{});
+    if (Holds(kWhiteSide, kWhiteSide)) white_ = Allocate(kWhiteSide, kWhiteSide).value_or(AtlasRect{});
 }
 
 std::optional<AtlasRect> UiAtlas::Allocate(int width, int height) {
-    if (width <= 0 || height <= 0 || width % kGutter != 0 || height % kGutter != 0) return std::nullopt;
     const auto reused = std::find_if(free_.begin(), free_.end(),
                                      [&](const AtlasRect& r) { return r.width == width && r.height == height; });
     if (reused != free_.end()) {
@@ -55,16 +54,22 @@ std::optional<AtlasRect> UiAtlas::Allocate(int width, int height) {
         rowHeight_ = cursorX_ = 0;
     }
     // The last row grows to its tallest slot.
-    if (slotWidth > this->width() || rowY_ + slotHeight > this->height()) return std::nullopt;
+    if (rowY_ + slotHeight > this->height()) return std::nullopt;
     const AtlasRect rect{cursorX_ + kGutter, rowY_ + kGutter, width, height};
     cursorX_ += slotWidth;
     rowHeight_ = std::max(rowHeight_, slotHeight);
     return rect;
 }
 
-void UiAtlas::FreeExpired() {
+bool UiAtlas::Holds(int width, int height) const {
+    return width > 0 && height > 0 && width % kGutter == 0 && height % kGutter == 0 &&
+           width + 2 * kGutter <= this->width() && height + 2 * kGutter <= this->height();
+}
+
+template <typename Unused>
+void UiAtlas::FreeSlots(Unused unused) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!it->second.owner.expired()) {
+        if (!unused(it->second)) {
             ++it;
             continue;
         }
@@ -74,24 +79,40 @@ void UiAtlas::FreeExpired() {
 }
 
 std::vector<AtlasUpload> UiAtlas::Place(const UiDrawList& list) {
-    FreeExpired();
+    ++frame_;
+    FreeSlots([](const Entry& entry) { return entry.owner.expired(); });
+    for (const UiQuad& quad : list.quads) {
+        if (!quad.texture) continue;
+        if (const auto found = entries_.find(quad.texture.get()); found != entries_.end()) found->second.lastDrawn = frame_;
+    }
     std::vector<AtlasUpload> uploads;
     if (!whiteUploaded_ && white_.width > 0) uploads.push_back({nullptr, white_});
     whiteUploaded_ = true;
     for (const UiQuad& quad : list.quads) {
         if (!quad.texture) continue;
-        const auto found = entries_.find(quad.texture.get());
-        if (found != entries_.end() && found->second.version == quad.texture->version) continue;
-        if (found != entries_.end()) {
-            // Changed pixels: the slot is kept when the size is.
-            found->second.version = quad.texture->version;
+        const Texture& texture = *quad.texture;
+        if (const auto found = entries_.find(&texture); found != entries_.end()) {
+            // Changed pixels: the slot is kept, as is the size.
+            if (found->second.version == texture.version) continue;
+            found->second.version = texture.version;
             uploads.push_back({quad.texture, found->second.rect});
             continue;
         }
-        if (const std::optional<AtlasRect> rect = Allocate(quad.texture->width, quad.texture->height)) {
-            entries_.emplace(quad.texture.get(), Entry{quad.texture, quad.texture->version, *rect});
-            uploads.push_back({quad.texture, *rect});
+        std::optional<AtlasRect> rect = Holds(texture.width, texture.height) ? Allocate(texture.width, texture.height)
+                                                                                : std::nullopt;
+        if (!rect && Holds(texture.width, texture.height)) {
+            // Full: the slots of what this frame does not draw (the loading screen's font, a closed
+            // panel's pictures) go to textures of their size.
+            FreeSlots([this](const Entry& entry) { return entry.lastDrawn != frame_; });
+            rect = Allocate(texture.width, texture.height);
         }
+        if (!rect) {
+            leftOut_("render: UI texture \"{}\" ({}x{}) is drawn on its own, outside the UI atlas", texture.name,
+                     texture.width, texture.height);
+            continue;
+        }
+        entries_.emplace(&texture, Entry{quad.texture, texture.version, frame_, *rect});
+        uploads.push_back({quad.texture, *rect});
     }
     return uploads;
 }

@@ -4,6 +4,7 @@
 // corners aligned to the gutter, so its first mip levels halve inside the slot as the texture's
 // own chain would. A plain colour (no texture) samples a white slot. A texture that does not fit,
 // or whose sides are not a multiple of the gutter, keeps its own texture.
+#include "platform/animation/WarnOnce.h"
 #include "platform/render/PixelImage.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -36,7 +37,8 @@ public:
     UiAtlas(int width, int height);
 
     // Places the textures of `list` not placed yet, and again those whose pixels changed; frees the
-    // slots of textures gone. Returns the pixels to copy in.
+    // slots of textures gone, and when full those of textures this list does not draw. Returns the
+    // pixels to copy in. A texture left out is logged once.
     std::vector<AtlasUpload> Place(const UiDrawList& list);
     // The quad drawn from the atlas, or as it is when its texture has no slot.
     UiQuad Remap(const UiQuad& quad) const;
@@ -50,17 +52,24 @@ private:
     struct Entry {
         std::weak_ptr<Texture> owner;
         int version = 0;
+        long lastDrawn = 0;  // the Place call that drew it last
         AtlasRect rect;
     };
+    // Sides the gutter divides, and a slot no larger than the atlas.
+    bool Holds(int width, int height) const;
+    // A free slot of this size, or a new one; for sizes it holds.
     std::optional<AtlasRect> Allocate(int width, int height);
-    void FreeExpired();
+    template <typename Unused>
+    void FreeSlots(Unused unused);
 
     TexturePtr texture_;
     AtlasRect white_;
     std::unordered_map<const Texture*, Entry> entries_;
     std::vector<AtlasRect> free_;  // slots of textures gone, reused by one of the same size
     int rowY_ = 0, rowHeight_ = 0, cursorX_ = 0;
+    long frame_ = 0;
     bool whiteUploaded_ = false;
+    WarnOnce leftOut_;
 };
 
 }  // namespace engine

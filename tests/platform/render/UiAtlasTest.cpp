@@ -99,6 +99,23 @@ TEST(UiAtlas, ChangedPixelsAreCopiedAgainAndAGoneTexturesSlotIsReused) {
     EXPECT_FLOAT_EQ(atlas.Remap(Drawn(second)).uvMin.x, static_cast<float>(slot.x) / 128.0f);
 }
 
+TEST(UiAtlas, WhenFullATextureNotDrawnNowGivesItsSlotToOneOfItsSize) {
+    UiAtlas atlas(96, 80);  // the white slot and one 32-pixel slot
+    const TexturePtr loading = Plain(32, 32);
+    const TexturePtr game = Plain(32, 32);
+    const AtlasRect slot = atlas.Place({{Drawn(loading)}}).back().rect;
+    const std::vector<AtlasUpload> uploads = atlas.Place({{Drawn(game)}});
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].texture, game);
+    EXPECT_EQ(uploads[0].rect.x, slot.x);
+    EXPECT_EQ(atlas.Remap(Drawn(loading)).texture, loading);
+
+    // Both at once: the one drawn last frame keeps the slot.
+    EXPECT_TRUE(atlas.Place({{Drawn(loading), Drawn(game)}}).empty());
+    EXPECT_EQ(atlas.Remap(Drawn(game)).texture, atlas.texture());
+    EXPECT_EQ(atlas.Remap(Drawn(loading)).texture, loading);
+}
+
 TEST(UiAtlas, ASlotsGutterRepeatsTheTexturesEdgesAndBadPixelsAreWhite) {
     auto texture = Plain(8, 8);
     // A red left column and a green bottom row; the rest blue.
