@@ -76,8 +76,13 @@ draw_benches() { # build dir, name: the Draw benches' figures as JSON, or nothin
         echo "  $2: no Draw benches at this build" >&2
         return 0
     fi
-    soft "$1/bench/vaulter_bench" --benchmark_filter='BM_DrawFrame/|BM_DrawPasses' \
-        --benchmark_out="$work/$2.json" --benchmark_out_format=json >/dev/null 2>&1
+    # Once more when a benchmark could not open its window (a busy machine's X server now and then).
+    local attempt
+    for attempt in 1 2; do
+        soft "$1/bench/vaulter_bench" --benchmark_filter='BM_DrawFrame/|BM_DrawPasses' \
+            --benchmark_out="$work/$2.json" --benchmark_out_format=json >/dev/null 2>&1 || true
+        grep -q '"error_occurred": true' "$work/$2.json" || break
+    done
 }
 printf '\nDraw benches (fixed-step seeded moments; /0 main screen, /1 busiest level)\n'
 draw_benches "$old" old
@@ -90,7 +95,12 @@ builds = {}
 for name in ("old", "new"):
     path = os.path.join(work, name + ".json")
     if os.path.exists(path):
-        builds[name] = {b["name"].split("/iterations")[0]: b for b in json.load(open(path))["benchmarks"]}
+        builds[name] = {}
+        for b in json.load(open(path))["benchmarks"]:
+            if b.get("error_occurred"):
+                print(f"  {name}: {b['name']} skipped: {b.get('error_message', '')}")
+            else:
+                builds[name][b["name"].split("/iterations")[0]] = b
 
 passes = ["shadow map", "opaque", "backdrop", "transparent", "particles", "UI"]
 for moment, label in (("0", "main screen"), ("1", "level")):
@@ -100,9 +110,7 @@ for moment, label in (("0", "main screen"), ("1", "level")):
         split = benches.get("BM_DrawPasses/" + moment)
         if frame:
             print(f"    {name}: CPU per frame {frame['cpu_time']:.1f} ms, {frame['draw_calls']:.0f} draw calls")
-        if split and split.get("error_occurred"):
-            print(f"    {name}: pass split skipped: {split.get('error_message', '')}")
-        elif split:
+        if split:
             total = sum(split.get(p + " frags", 0) for p in passes)
             print(f"    {name}: fragments {total / 1000:.0f}k ({split['frags per pixel']:.2f} per pixel)")
             for p in passes:
