@@ -15,9 +15,21 @@ GlUiAtlas::GlUiAtlas() : layout_(kAtlasWidth, kAtlasHeight) {
     glTexStorage2D(GL_TEXTURE_2D, UiAtlas::kMipLevels, GL_RGBA8, kAtlasWidth, kAtlasHeight);
     // Below the levels the gutters keep apart, slots would blend with their neighbours.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, UiAtlas::kMipLevels - 1);
+
+    // UI sprites keep their sizes on screen, so blending two mip levels shows nothing a player
+    // would see; one level halves the texels read, a fifth of the main screen's UI on a software
+    // rasteriser.
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-GlUiAtlas::~GlUiAtlas() { glDeleteTextures(1, &id_); }
+GlUiAtlas::~GlUiAtlas() {
+    glDeleteSamplers(1, &sampler_);
+    glDeleteTextures(1, &id_);
+}
 
 void GlUiAtlas::Update(const UiDrawList& list) {
     for (const AtlasUpload& upload : layout_.Place(list)) Upload(upload);

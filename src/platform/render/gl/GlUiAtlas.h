@@ -18,12 +18,15 @@ public:
     void Update(const UiDrawList& list);
     const UiAtlas& layout() const { return layout_; }
     GLuint id() const { return id_; }
+    // For all of the UI's sprites: clamped, and read from the one nearest mip level.
+    GLuint sampler() const { return sampler_; }
 
 private:
     void Upload(const AtlasUpload& upload);
 
     UiAtlas layout_;
     GLuint id_ = 0;
+    GLuint sampler_ = 0;
     WarnOnce warn_;
 };
 

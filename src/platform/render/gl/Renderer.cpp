@@ -480,7 +480,7 @@ void Renderer::Impl::DrawUiSprites() {
     Blend(true);
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
-    DrawSprites(ui, Matrix4x4::Orthographic(0, w, h, 0, -1, 1), clampSampler);
+    DrawSprites(ui, Matrix4x4::Orthographic(0, w, h, 0, -1, 1), uiAtlas.sampler());
 }
 
 void Renderer::DrawUi(const UiDrawList& list) {
