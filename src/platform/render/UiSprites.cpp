@@ -66,9 +66,10 @@ void AppendRadial(SpriteBatch& batch, const UiQuad& quad, const QuadFrame& frame
 
 }  // namespace
 
-void AppendUiQuads(SpriteBatch& batch, const UiDrawList& list) {
-    for (const UiQuad& quad : list.quads) {
-        if (quad.radialFill <= 0.0f) continue;
+void AppendUiQuads(SpriteBatch& batch, const UiDrawList& list, const UiAtlas* atlas) {
+    for (const UiQuad& listed : list.quads) {
+        if (listed.radialFill <= 0.0f) continue;
+        const UiQuad quad = atlas ? atlas->Remap(listed) : listed;
         const QuadFrame frame(quad);
         if (quad.radialFill < 1.0f) {
             AppendRadial(batch, quad, frame);

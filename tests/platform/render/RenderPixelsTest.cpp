@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 using namespace engine;
 using namespace render_test;
@@ -130,6 +131,44 @@ TEST_F(RenderPixels, TransparencyBlendsOverTheSceneAndTheUiCoversBoth) {
     EXPECT_EQ(yellow.g, 255);
     EXPECT_EQ(yellow.b, 0);
     EXPECT_EQ(Pixel(kSize - 4, 4).b, 255);
+}
+
+TEST_F(RenderPixels, UiTexturesAndPlainColoursShareOneDrawAndChangedPixelsShow) {
+    const auto filled = [](int side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        auto texture = std::make_shared<Texture>();
+        texture->width = texture->height = side;
+        for (int i = 0; i < side * side; ++i) texture->EditPixels().insert(texture->EditPixels().end(), {r, g, b, 255});
+        return texture;
+    };
+    const TexturePtr red = filled(16, 255, 0, 0);
+    const TexturePtr green = filled(16, 0, 255, 0);
+    const TexturePtr odd = filled(3, 0, 0, 255);  // drawn from its own texture
+    const auto square = [](float x, TexturePtr texture, Color color = Color::white()) {
+        UiQuad quad;
+        quad.min = {x, 0};
+        quad.max = {x + 16, 16};
+        quad.texture = std::move(texture);
+        quad.color = color;
+        return quad;
+    };
+    UiDrawList ui;
+    ui.quads = {square(0, red), square(16, nullptr, {1, 1, 0, 1}), square(32, green), square(48, red)};
+    Draw(ui);
+    EXPECT_EQ(renderer->stats().pass(RenderPass::Ui).drawCalls, 1);
+    for (const auto& [x, r, g, b] : std::vector<std::array<int, 4>>{{8, 255, 0, 0}, {24, 255, 255, 0}, {40, 0, 255, 0}, {56, 255, 0, 0}}) {
+        EXPECT_EQ(Pixel(x, 8).r, r) << x;
+        EXPECT_EQ(Pixel(x, 8).g, g) << x;
+        EXPECT_EQ(Pixel(x, 8).b, b) << x;
+    }
+
+    red->EditPixels() = green->Pixels();
+    ++red->version;
+    ui.quads.push_back(square(64, odd));
+    Draw(ui);
+    EXPECT_EQ(renderer->stats().pass(RenderPass::Ui).drawCalls, 2);
+    EXPECT_EQ(Pixel(8, 8).g, 255) << "the changed texture's new pixels";
+    EXPECT_EQ(Pixel(8, 8).r, 0);
+    EXPECT_EQ(Pixel(72, 8).b, 255);
 }
 
 TEST_F(RenderPixels, ChangedMeshesAndTexturesAreUploadedAgainAndBadOnesAreSkipped) {

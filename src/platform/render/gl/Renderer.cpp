@@ -12,6 +12,7 @@
 #include "platform/render/gl/GlShadowMap.h"
 #include "platform/render/gl/GlSpriteBuffer.h"
 #include "platform/render/gl/GlTextureCache.h"
+#include "platform/render/gl/GlUiAtlas.h"
 #include "platform/render/gl/Shaders.h"
 
 #include <GLES3/gl3.h>
@@ -253,6 +254,7 @@ struct Renderer::Impl {
     GLuint instanceBuffer;
     GlMeshCache meshes;
     GlTextureCache textures;
+    GlUiAtlas uiAtlas;
     std::unique_ptr<GlShadowMap> shadowMap;
     StillCasters stillCasters;  // whose depth the shadow map's still map holds
     bool stillCastersDrawn = false;  // this frame
@@ -536,7 +538,9 @@ void Renderer::Impl::DrawSprites(const SpriteBatch& batch, const Matrix4x4& matr
     }
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
     glBindSampler(kTextureUnit, sampler);
-    const int drawCalls = sprites.Draw(batch, [&](const TexturePtr& t) { glBindTexture(GL_TEXTURE_2D, textures.Get(t)); });
+    const int drawCalls = sprites.Draw(batch, [&](const TexturePtr& t) {
+        glBindTexture(GL_TEXTURE_2D, t == uiAtlas.layout().texture() ? uiAtlas.id() : textures.Get(t));
+    });
     Tally(drawCalls, batch.quadCount() * 2);
 }
 
@@ -545,13 +549,14 @@ void Renderer::Impl::DrawUiSprites() {
     Blend(true);
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
-    DrawSprites(ui, Matrix4x4::Orthographic(0, w, h, 0, -1, 1), clampSampler);
+    DrawSprites(ui, Matrix4x4::Orthographic(0, w, h, 0, -1, 1), uiAtlas.sampler());
 }
 
 void Renderer::DrawUi(const UiDrawList& list) {
     Impl& r = *impl_;
     r.ui.Clear();
-    AppendUiQuads(r.ui, list);
+    r.uiAtlas.Update(list);
+    AppendUiQuads(r.ui, list, &r.uiAtlas.layout());
     if (!r.ui.runs().empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, r.width, r.height);
