@@ -38,19 +38,17 @@ void Say(std::FILE* to, const std::string& line) { std::fputs(("vaulter: " + lin
 
 // Shows the replay in a window at the asked pace, taking no input from it; takes the --screenshot
 // at its moment of game time, as a played run does.
-class WindowWatch {
+class WindowWatch final : public ReplayWatcher {
 public:
     WindowWatch(std::unique_ptr<engine::Window> window, std::unique_ptr<engine::Renderer> renderer,
                 const AppOptions& options)
         : window_(std::move(window)), renderer_(std::move(renderer)), options_(options) {}
 
-    bool Frame(engine::World& world) {
-        if (!drawing_) {
-            // The first frame has run undrawn; every later one is drawn in its render phase.
-            drawing_.emplace(world, *renderer_);
-            start_ = engine::MonotonicSeconds();
-            return true;
-        }
+    void Began(engine::World& world) override {
+        drawing_.emplace(world, *renderer_);
+        start_ = engine::MonotonicSeconds();
+    }
+    bool Frame(engine::World& world) override {
         if (!options_.screenshotPath.empty() && world.unscaledTimeSeconds() >= options_.screenshotAt) {
             screenshotExit_ = TakeScreenshot(*renderer_, options_.screenshotPath);
             return false;
@@ -61,6 +59,8 @@ public:
         engine::SleepFor(due - engine::MonotonicSeconds());
         return true;
     }
+    void Ending() override { drawing_.reset(); }
+
     std::optional<int> screenshotExit() const { return screenshotExit_; }
 
 private:
@@ -97,8 +97,7 @@ int RunReplay(const AppOptions& options) {
         }
         watch.emplace(std::move(window), std::move(renderer), options);
     }
-    const ReplayOutcome outcome =
-        watch ? Replay(recording, [&watch](engine::World& world) { return watch->Frame(world); }) : Replay(recording);
+    const ReplayOutcome outcome = Replay(recording, watch ? &*watch : nullptr);
     if (outcome.stopped) {
         Say(stdout, fmt::format("replay of {} stopped at frame {} of {}; not checked", options.replayPath,
                                 outcome.produced.frames, recording.end.frames));

@@ -6,6 +6,7 @@
 #include "platform/remote/RemoteConfigFile.h"
 #include "platform/scene/World.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/Screen.h"
 #include "replay/RunDigests.h"
 #include "replay/RunFrames.h"
@@ -82,7 +83,7 @@ void Deliver(const engine::InputEvent& event, engine::World& world) {
 
 }  // namespace
 
-ReplayOutcome Replay(const Recording& recording, const ReplayWatcher& watcher) {
+ReplayOutcome Replay(const Recording& recording, ReplayWatcher* watcher) {
     ScratchFolder remoteDir;
     if (recording.remoteConfigFile) {
         std::ofstream(remoteDir.path() / engine::RemoteConfigFile::kFileName, std::ios::binary)
@@ -96,6 +97,7 @@ ReplayOutcome Replay(const Recording& recording, const ReplayWatcher& watcher) {
     ReplayOutcome outcome;
     {
         engine::World world;
+        if (watcher) watcher->Began(world);
         StartGame(world);
         world.Frame(0.0f);
         RunFrames frames(world);
@@ -107,11 +109,15 @@ ReplayOutcome Replay(const Recording& recording, const ReplayWatcher& watcher) {
             for (const engine::InputEvent& event : frame.events) Deliver(event, world);
             for (std::uint64_t i = 0; i < frame.count && !outcome.stopped; ++i) {
                 frames.Step(frame.deltaSeconds);
-                outcome.stopped = watcher && !watcher(world);
+                // A window's run lays its UI out for the screen when it draws: a replay that does not
+                // draw does the same, or taps would land elsewhere than they did.
+                if (!recording.header.headless) engine::UiSystem::For(world).SetScreenSize(engine::Screen::width, engine::Screen::height);
+                outcome.stopped = watcher && !watcher->Frame(world);
             }
             if (outcome.stopped) break;
         }
         outcome.produced.frames = frames.count();
+        if (watcher) watcher->Ending();
     }
     outcome.produced.analyticsEvents = analytics->events();
     outcome.produced.analytics = analytics->digest();

@@ -5,7 +5,6 @@
 // recorded step. What the run produced is then compared with the recording's closing digests.
 #include "replay/Recording.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -14,13 +13,22 @@ class World;
 
 struct ReplayOutcome {
     RunDigest produced;
-    bool stopped = false;  // the watcher ended it before its last frame
+    bool stopped = false;  // the watcher ended it before its end
 };
 
-// After each frame; false stops the replay there (a window closed, a screenshot taken).
-using ReplayWatcher = std::function<bool(engine::World&)>;
+// Sees the replay's world (to draw it, say).
+class ReplayWatcher {
+public:
+    virtual ~ReplayWatcher() = default;
+    // The world is made, before its first frame.
+    virtual void Began(engine::World& world) = 0;
+    // After each frame; false stops the replay there (a window closed, a screenshot taken).
+    virtual bool Frame(engine::World& world) = 0;
+    // The world is about to go.
+    virtual void Ending() = 0;
+};
 
-ReplayOutcome Replay(const Recording& recording, const ReplayWatcher& watcher = {});
+ReplayOutcome Replay(const Recording& recording, ReplayWatcher* watcher = nullptr);
 
 // Why a recording cannot be replayed by this build (a different build, a live remote
 // configuration); empty when it can.
