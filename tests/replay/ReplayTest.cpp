@@ -2,7 +2,10 @@
 // time; a replay that is fed anything else is told apart.
 #include "bot/Autoplay.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/Screen.h"
 #include "replay/BuildIdentity.h"
 #include "replay/Recorder.h"
 #include "replay/Replayer.h"
@@ -27,9 +30,8 @@ class ReplayTest : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(folder); }
 
-    // The bot plays a level headless (as --headless --autoplay --levels 1 --record), then the
-    // recording is read back.
-    Recording RecordAutoplay(std::uint64_t seed) {
+    // A run recorded as the app records it: `play` runs its frames.
+    Recording Record(std::uint64_t seed, bool headless, const std::function<void(engine::World&, RunFrames&)>& play) {
         fs::create_directories(folder);
         {
             RunOptions options = RunOptions::Seeded(seed);
@@ -37,7 +39,7 @@ protected:
             options.remoteConfigDir = folder;
             RunServices run(std::move(options));
             RecordingStart start;
-            start.header = {BuildIdentity(), "test", seed, kStart, engine::AdFill::Grant, true, false};
+            start.header = {BuildIdentity(), "test", seed, kStart, engine::AdFill::Grant, headless, false};
             start.store = run.store().Entries();
             std::string error;
             auto recorder = Recorder::Open(folder / "run.vrec", start, &error);
@@ -46,15 +48,22 @@ protected:
 
             engine::World world;
             StartGame(world);
-            StartAutoplay(1, {});
+            if (headless) StartAutoplay(1, {});
             world.Frame(0.0f);
             RunFrames frames(world, recorder.get());
-            for (int i = 0; i < kMostFrames && !engine::Application::QuitRequested(); ++i) frames.Step(1.0f / 60.0f);
+            play(world, frames);
             recorder->Finish(run.store());
         }
         RecordingRead read = ReadRecording(folder / "run.vrec");
         EXPECT_TRUE(read.recording) << read.reason;
         return read.recording ? *read.recording : Recording{};
+    }
+
+    // The bot plays a level headless (as --headless --autoplay --levels 1 --record).
+    Recording RecordAutoplay(std::uint64_t seed) {
+        return Record(seed, true, [](engine::World&, RunFrames& frames) {
+            for (int i = 0; i < kMostFrames && !engine::Application::QuitRequested(); ++i) frames.Step(1.0f / 60.0f);
+        });
     }
 
     static constexpr int kMostFrames = 60 * 60 * 3;
@@ -71,6 +80,26 @@ TEST_F(ReplayTest, ARecordedAutoplayRunReplaysToItsAnalyticsAndStoreEveryTime) {
     EXPECT_FALSE(first.stopped);
     EXPECT_EQ(first.produced, recording.end) << DescribeDifference(recording.end, first.produced);
     EXPECT_EQ(Replay(recording).produced, first.produced);
+}
+
+// A window lays its UI out for its screen when it draws, which a replay does not: PLAY tapped
+// where a 540x960 window shows it still starts the level.
+TEST_F(ReplayTest, AWindowsTapOnPlayStartsTheLevelInTheReplayToo) {
+    const Recording recording = Record(3, false, [](engine::World& world, RunFrames& frames) {
+        const auto drawnFrames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                frames.Step(RecordableFrameSeconds(1.0 / 60.0 + 0.002 * (i % 3)));
+                engine::BuildUiDrawList(world, engine::Screen::width, engine::Screen::height);
+            }
+        };
+        drawnFrames(600);
+        engine::Input::PointerDown({270.0f, 795.0f});
+        engine::Input::PointerUp({270.0f, 795.0f});
+        drawnFrames(400);
+    });
+    ASSERT_GT(recording.end.analyticsEvents, 0u) << "PLAY was not tapped";
+    const ReplayOutcome replay = Replay(recording);
+    EXPECT_EQ(replay.produced, recording.end) << DescribeDifference(recording.end, replay.produced);
 }
 
 TEST_F(ReplayTest, AReplayFedAnythingElseDiffers) {
