@@ -19,9 +19,8 @@ public:
     // Ends a chunk: writes what is held back (a run of equal steps) and starts afresh.
     void EndChunk(ByteWriter& out);
 
-    bool holdsEvents() const { return !pending_.events.empty() || pending_.screen.has_value(); }
-
 private:
+    bool holdsEvents() const { return !pending_.events.empty() || pending_.screen.has_value(); }
     void Position(float value, std::int64_t& previous, ByteWriter& out) const;
     void WriteRepeats(ByteWriter& out);
 

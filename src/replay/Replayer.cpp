@@ -97,9 +97,10 @@ ReplayOutcome Replay(const Recording& recording, ReplayWatcher* watcher) {
     ReplayOutcome outcome;
     {
         engine::World world;
-        if (watcher) watcher->Began(world);
         StartGame(world);
         world.Frame(0.0f);
+        // A window opens after this first frame, which no run draws.
+        if (watcher) watcher->Began(world);
         RunFrames frames(world);
         for (const RecordedFrame& frame : recording.frames) {
             if (frame.screen) {

@@ -20,7 +20,7 @@ struct ReplayOutcome {
 class ReplayWatcher {
 public:
     virtual ~ReplayWatcher() = default;
-    // The world is made, before its first frame.
+    // The world has run its first frame (the one before the recorded ones).
     virtual void Began(engine::World& world) = 0;
     // After each frame; false stops the replay there (a window closed, a screenshot taken).
     virtual bool Frame(engine::World& world) = 0;
