@@ -19,6 +19,7 @@ constexpr std::uint8_t kScreenSize = 0x89;    // + varint width, varint height
 constexpr std::int64_t kSmallDelta = 64;
 constexpr double kSixteenths = 16.0;
 constexpr double kLargestSixteenths = 1e12;  // far past any screen; the deltas then stay in range
+constexpr std::int64_t kLargestUnits = std::int64_t{1} << 32;
 
 float FromUnits(std::int64_t units) {
     return static_cast<float>(static_cast<double>(units) / recording_format::kStepUnitsPerSecond);
@@ -91,7 +92,7 @@ void FrameEncoder::Frame(float deltaSeconds, ByteWriter& out) {
     pending_ = {};
 
     const std::int64_t units = std::llround(static_cast<double>(deltaSeconds) * recording_format::kStepUnitsPerSecond);
-    const bool inUnits = std::isfinite(deltaSeconds) && units >= 0 && units < (std::int64_t{1} << 32) &&
+    const bool inUnits = std::isfinite(deltaSeconds) && units >= 0 && units < kLargestUnits &&
                          SameBits(FromUnits(units), deltaSeconds);
     if (!inUnits) {
         out.Byte(kStepAsFloat);
@@ -135,9 +136,12 @@ private:
             return Step(FromUnits(lastUnits_));
         }
         switch (code) {
-            case kStepInUnits:
-                lastUnits_ = static_cast<std::int64_t>(in_.Varint());
+            case kStepInUnits: {
+                const std::uint64_t units = in_.Varint();
+                if (units >= kMostUnits) return false;
+                lastUnits_ = static_cast<std::int64_t>(units);
                 return Step(FromUnits(lastUnits_));
+            }
             case kStepAsFloat: return Step(in_.Float());
             case kRepeatSteps: return Repeat(in_.Varint());
             case kPointerDown: return Pointer(engine::InputEventKind::PointerDown);
@@ -174,8 +178,9 @@ private:
     }
 
     bool Pointer(engine::InputEventKind kind) {
-        const float x = Position(lastX_);
-        const float y = Position(lastY_);
+        float x = 0.0f;
+        float y = 0.0f;
+        if (!Position(lastX_, x) || !Position(lastY_, y)) return false;
         pending_.events.push_back({kind, {x, y}});
         return true;
     }
@@ -185,15 +190,25 @@ private:
         return true;
     }
 
-    float Position(std::int64_t& previous) {
+    // Deltas that would leave the range the encoder writes are damage (and would overflow).
+    bool Position(std::int64_t& previous, float& value) {
         const std::uint64_t code = in_.Varint();
-        if (code & 1) return in_.Float();
-        previous += UnZigZag(code >> 1);
-        return static_cast<float>(static_cast<double>(previous) / kSixteenths);
+        if (code & 1) {
+            value = in_.Float();
+            return true;
+        }
+        const std::int64_t delta = UnZigZag(code >> 1);
+        if (delta > kMostSixteenths || delta < -kMostSixteenths) return false;
+        previous += delta;
+        if (previous > kMostSixteenths || previous < -kMostSixteenths) return false;
+        value = static_cast<float>(static_cast<double>(previous) / kSixteenths);
+        return true;
     }
 
     // A year of frames at 1000 fps: more is a damaged count, not a recording.
     static constexpr std::uint64_t kMostRepeats = 1ull << 35;
+    static constexpr auto kMostUnits = static_cast<std::uint64_t>(kLargestUnits);
+    static constexpr auto kMostSixteenths = static_cast<std::int64_t>(2 * kLargestSixteenths);
 
     ByteReader in_;
     std::vector<RecordedFrame>& frames_;

@@ -117,6 +117,26 @@ TEST_F(RecordingFileTest, DamageIsRefusedWithItsReason) {
                           good.substr(frames, secondFrames - frames) + good.substr(ChunkStart(good, 5));
     std::string version = good;
     version[8] = 2;
+    // Checksummed, so no accident: a repeat before any step, and a pointer sent past any screen.
+    const auto withFrames = [&](std::string payload) {
+        Recording r = Sample();
+        std::string error;
+        {
+            auto writer = RecordingWriter::Create(path, &error);
+            writer->Chunk(ChunkKind::Header, EncodeHeader(r.header));
+            writer->Chunk(ChunkKind::Store, EncodeStore(r.startStore));
+            writer->Chunk(ChunkKind::Frames, payload);
+        }
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    ByteWriter farAway;
+    for (int i = 0; i < 4; ++i) {
+        farAway.Byte(0x84);
+        farAway.Varint(ZigZag(std::int64_t{1} << 61) << 1);
+        farAway.Varint(0);
+    }
+    farAway.Byte(0);
     struct Case {
         const char* what;
         std::string bytes;
@@ -133,6 +153,8 @@ TEST_F(RecordingFileTest, DamageIsRefusedWithItsReason) {
         {"a flipped bit", flipped, RecordingFault::Damaged, "chunk 3 (at byte"},
         {"two chunks swapped", swapped, RecordingFault::Damaged, "chunks out of order: chunk 3"},
         {"bytes after the end", good + "x", RecordingFault::Damaged, "bytes after its closing chunk"},
+        {"a repeat of no step", withFrames("\x82\x05"), RecordingFault::Damaged, "chunk 2 (frames) does not decode"},
+        {"a pointer past any screen", withFrames(farAway.bytes()), RecordingFault::Damaged, "chunk 2 (frames) does not decode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
