@@ -3,7 +3,7 @@
 // the joystick, the busiest case. `of_frame_percent` is the share of a 60 fps frame's 16.7 ms; the target
 // is at most 2 %.
 #include "platform/input/Input.h"
-#include "replay/Recorder.h"
+#include "replay/RunRecorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ namespace {
 void BM_RecordingPerFrame(benchmark::State& state) {
     const auto path = std::filesystem::temp_directory_path() / ("vaulter-bench-" + std::to_string(::getpid()) + ".vrec");
     std::string error;
-    auto recorder = Recorder::Open(path, {}, &error);
+    auto recorder = RunRecorder::Open(path, {}, &error);
     if (!recorder) {
         state.SkipWithError(error.c_str());
         return;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-int RunHeadless(engine::World& world, const AppOptions& options, Recorder* recorder) {
+int RunHeadless(engine::World& world, const AppOptions& options, RunRecorder* recorder) {
     // Nothing ends such a run but a signal: no window to close, no key to press.
     if (options.frames == 0 && !(options.autoplay && options.levels > 0)) {
         std::fputs("vaulter: headless without --frames or --autoplay --levels N runs until interrupted (Ctrl+C)\n",

@@ -26,7 +26,7 @@ std::string JoinCommandLine(int argc, char** argv) {
     return line;
 }
 
-std::unique_ptr<Recorder> StartRecording(const AppOptions& options, const std::string& commandLine,
+std::unique_ptr<RunRecorder> StartRecording(const AppOptions& options, const std::string& commandLine,
                                          std::uint64_t seed, const std::filesystem::path& dataDir,
                                          RunServices& run) {
     RecordingStart start;
@@ -50,7 +50,7 @@ std::unique_ptr<Recorder> StartRecording(const AppOptions& options, const std::s
     }
     if (!path) return nullptr;
     std::string error;
-    auto recorder = Recorder::Open(*path, start, &error);
+    auto recorder = RunRecorder::Open(*path, start, &error);
     if (!recorder) {
         engine::Log::Info("recording: {}; this run is not recorded", error);
         return nullptr;

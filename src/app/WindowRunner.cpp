@@ -39,7 +39,7 @@ std::optional<DrawSteps> ChooseDrawSteps(engine::Renderer& renderer, const AppOp
 
 const bool kWindowedRunsRecorded = true;
 
-int RunWindowed(engine::World& world, const AppOptions& options, Recorder* recorder) {
+int RunWindowed(engine::World& world, const AppOptions& options, RunRecorder* recorder) {
     std::string error;
     auto window = engine::Window::Open({options.size}, &error);
     if (!window) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/CommandLine.h"
 
-class Recorder;
+class RunRecorder;
 namespace engine {
 class World;
 }
@@ -13,4 +13,4 @@ extern const bool kWindowedRunsRecorded;
 // Runs frames in a window on the real clock, drawing each one (and recording it into `recorder`
 // when there is one), until the window closes, the game quits, --frames runs out or the
 // --screenshot is taken. Returns the exit code.
-int RunWindowed(engine::World& world, const AppOptions& options, Recorder* recorder);
+int RunWindowed(engine::World& world, const AppOptions& options, RunRecorder* recorder);

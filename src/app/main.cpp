@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         return inUse ? kExitDataDirectoryInUse : kExitDataDirectory;
     }
 
-    std::unique_ptr<Recorder> recorder;
+    std::unique_ptr<RunRecorder> recorder;
     if (options.headless || kWindowedRunsRecorded) {
         recorder = StartRecording(options, JoinCommandLine(argc, argv), services->seed(), services->dataDir(),
                                   services->run());

@@ -3,7 +3,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
-#include "replay/Recorder.h"
+#include "replay/RunRecorder.h"
 
 #include <cmath>
 

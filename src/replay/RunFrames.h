@@ -7,19 +7,19 @@
 namespace engine {
 class World;
 }
-class Recorder;
+class RunRecorder;
 
 class RunFrames {
 public:
     // The clock must be set (Device::SetClock, not running): it then moves only with the frames.
-    explicit RunFrames(engine::World& world, Recorder* recorder = nullptr) : world_(world), recorder_(recorder) {}
+    explicit RunFrames(engine::World& world, RunRecorder* recorder = nullptr) : world_(world), recorder_(recorder) {}
 
     void Step(float deltaSeconds);
     std::uint64_t count() const { return count_; }
 
 private:
     engine::World& world_;
-    Recorder* recorder_;
+    RunRecorder* recorder_;
     double clockCarry_ = 0.0;  // seconds not yet added to the clock, under one
     std::uint64_t count_ = 0;
 };

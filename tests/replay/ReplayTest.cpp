@@ -7,7 +7,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Screen.h"
 #include "replay/BuildIdentity.h"
-#include "replay/Recorder.h"
+#include "replay/RunRecorder.h"
 #include "replay/Replayer.h"
 #include "replay/RunFrames.h"
 #include "run/RunServices.h"
@@ -42,7 +42,7 @@ protected:
             start.header = {BuildIdentity(), "test", seed, kStart, engine::AdFill::Grant, headless, false};
             start.store = run.store().Entries();
             std::string error;
-            auto recorder = Recorder::Open(folder / "run.vrec", start, &error);
+            auto recorder = RunRecorder::Open(folder / "run.vrec", start, &error);
             EXPECT_TRUE(recorder) << error;
             run.AddAnalyticsSink(recorder->analytics());
 

@@ -82,7 +82,7 @@ EMSCRIPTEN_KEEPALIVE const char* vaulter_steer_probe() {
 
 const bool kWindowedRunsRecorded = false;
 
-int RunWindowed(engine::World& world, const AppOptions& options, Recorder*) {
+int RunWindowed(engine::World& world, const AppOptions& options, RunRecorder*) {
     std::string error;
     if (!loop.Open(world, options, &error)) {
         ReportNoGraphics(error);

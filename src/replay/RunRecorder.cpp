@@ -1,4 +1,4 @@
-#include "replay/Recorder.h"
+#include "replay/RunRecorder.h"
 
 #include "platform/input/Input.h"
 #include "platform/window/Screen.h"
@@ -6,7 +6,7 @@
 
 using recording_format::ChunkKind;
 
-std::unique_ptr<Recorder> Recorder::Open(const std::filesystem::path& path, const RecordingStart& start,
+std::unique_ptr<RunRecorder> RunRecorder::Open(const std::filesystem::path& path, const RecordingStart& start,
                                          std::string* error) {
     auto writer = RecordingWriter::Create(path, error);
     if (!writer) return nullptr;
@@ -16,21 +16,21 @@ std::unique_ptr<Recorder> Recorder::Open(const std::filesystem::path& path, cons
         *error = "cannot write the start of the recording " + path.string();
         return nullptr;
     }
-    return std::unique_ptr<Recorder>(new Recorder(std::move(writer)));
+    return std::unique_ptr<RunRecorder>(new RunRecorder(std::move(writer)));
 }
 
-Recorder::Recorder(std::unique_ptr<RecordingWriter> writer) : writer_(std::move(writer)) {
+RunRecorder::RunRecorder(std::unique_ptr<RecordingWriter> writer) : writer_(std::move(writer)) {
     engine::Input::SetListener([this](const engine::InputEvent& event) { Heard(event); });
 }
 
-Recorder::~Recorder() { engine::Input::SetListener(nullptr); }
+RunRecorder::~RunRecorder() { engine::Input::SetListener(nullptr); }
 
-void Recorder::Heard(const engine::InputEvent& event) {
+void RunRecorder::Heard(const engine::InputEvent& event) {
     encoder_.Event(event);
     if (event.kind == engine::InputEventKind::Pause) writeSoon_ = true;
 }
 
-void Recorder::BeforeFrame(float deltaSeconds) {
+void RunRecorder::BeforeFrame(float deltaSeconds) {
     if (finished_) return;
     const ScreenSize screen{engine::Screen::width, engine::Screen::height};
     if (screen_ != screen) encoder_.Screen(screen);
@@ -40,7 +40,7 @@ void Recorder::BeforeFrame(float deltaSeconds) {
     if (++framesInChunk_ >= kFramesPerChunk || writeSoon_) WriteFrames();
 }
 
-void Recorder::WriteFrames() {
+void RunRecorder::WriteFrames() {
     writeSoon_ = false;
     if (framesInChunk_ == 0) return;
     encoder_.EndChunk(frames_);
@@ -49,7 +49,7 @@ void Recorder::WriteFrames() {
     framesInChunk_ = 0;
 }
 
-RunDigest Recorder::Finish(engine::SettingsStore& store) {
+RunDigest RunRecorder::Finish(engine::SettingsStore& store) {
     WriteFrames();
     const RunDigest digest{frameCount_, analytics_->events(), analytics_->digest(), StoreDigest(store.Entries())};
     if (!finished_) writer_->Chunk(ChunkKind::End, EncodeEnd(digest));

@@ -19,18 +19,18 @@ struct RecordingStart {
     std::optional<std::string> remoteConfigFile;
 };
 
-class Recorder {
+class RunRecorder {
 public:
     // Frames per chunk: about four seconds of play at 60 frames a second.
     static constexpr int kFramesPerChunk = 256;
 
     // Writes the start and listens to Input from now on; null, with *error set, when the file
     // cannot be written. The run adds analytics() to its sinks.
-    static std::unique_ptr<Recorder> Open(const std::filesystem::path& path, const RecordingStart& start,
+    static std::unique_ptr<RunRecorder> Open(const std::filesystem::path& path, const RecordingStart& start,
                                           std::string* error);
-    ~Recorder();
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
+    ~RunRecorder();
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
 
     const std::shared_ptr<AnalyticsDigestSink>& analytics() const { return analytics_; }
     // Before each of the run's frames, with the step the frame runs.
@@ -40,7 +40,7 @@ public:
     const std::filesystem::path& path() const { return writer_->path(); }
 
 private:
-    explicit Recorder(std::unique_ptr<RecordingWriter> writer);
+    explicit RunRecorder(std::unique_ptr<RecordingWriter> writer);
     void Heard(const engine::InputEvent& event);
     void WriteFrames();
 
