@@ -14,7 +14,11 @@ constexpr const char* kRunLengthAndExitCodes =
     "\n"
     "Exit codes: 0 done; 3 the data directory cannot hold the game's files; 4 no window or OpenGL ES 3\n"
     "context; 5 the screenshot could not be written; 6 another copy of the game is using the data\n"
-    "directory; 100-127 the command line was not understood:\n"
+    "directory; 7 the recording cannot be read or is no recording; 8 the recording is damaged or\n"
+    "unfinished (cut short, chunks out of order or changed, no closing chunk); 9 the recording was made\n"
+    "by another build (or format), or of a run that cannot be replayed; 10 the replay produced other\n"
+    "analytics or another saved store than the recorded run; 11 the --record file cannot be written;\n"
+    "100-127 the command line was not understood:\n"
     "104 a value of the wrong type, 105 a value out of range or not one of the choices, 107 an option\n"
     "without the one it needs, 108 options that exclude each other, 109 an unknown argument,\n"
     "114 an option without its value.";
@@ -76,8 +80,33 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         [](auto& name, auto& text) { return ReadNumber(name, text, 0.5f, 4.0f); },
         "In a browser: the most device pixels per CSS pixel to draw (a phone's 2.6 costs 1.7 times 2's)", "R")
         ->default_str("2");
+    CLI::Option* record = AddRead(app, "--record", o.recordPath, ReadNonEmpty,
+                                  "Record this run into FILE (without it, the last runs are kept in "
+                                  "<data-dir>/recordings/)",
+                                  "FILE");
+    CLI::Option* replay = AddRead(app, "--replay", o.replayPath, ReadNonEmpty,
+                                  "Play a recording back headless, then check it gave the recorded analytics and "
+                                  "saved store (exit codes below); the recording's own options are used",
+                                  "FILE");
+    AddRead(
+        app, "--replay-speed", o.replaySpeed,
+        [](auto& name, auto& text) { return ReadNumber(name, text, 0.05f, 100.0f); },
+        "Watch the --replay in a window, at this many times the recorded pace", "X")
+        ->needs(replay)
+        ->excludes(headless);
+    // A replay's run is the recording's: its seed, clock, ads, store and input.
+    for (CLI::Option* runOption : {record, headless, app.get_option("--data-dir"), app.get_option("--seed"),
+                                   app.get_option("--frames"), app.get_option("--autoplay"),
+                                   app.get_option("--levels"), app.get_option("--remote-config"),
+                                   app.get_option("--ads"), app.get_option("--clock")}) {
+        replay->excludes(runOption);
+    }
     try {
         app.parse(argc, argv);
+        // A replay draws only in a window.
+        if (!o.replayPath.empty() && !o.screenshotPath.empty() && o.replaySpeed == 0.0f) {
+            throw CLI::RequiresError("--screenshot", "--replay-speed");
+        }
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }

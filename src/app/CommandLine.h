@@ -24,6 +24,9 @@ struct AppOptions {
     float screenshotAt = 0.0f;
     engine::WindowSize size;
     float pixelRatio = 2.0f;  // the most device pixels per CSS pixel a browser draws
+    std::string recordPath;   // empty: the run is kept in <data-dir>/recordings/
+    std::string replayPath;   // a recording to play back instead of a run
+    float replaySpeed = 0.0f;  // 0: a replay runs headless, as fast as it can; else in a window at this pace
 };
 
 // Parses argv; on --help or an error prints to stdout/stderr and returns the exit code to use.

@@ -18,6 +18,7 @@ std::unique_ptr<PlatformServices> PlatformServices::Open(const AppOptions& optio
     run.clock = options.clock;
     run.clockRunning = options.clock.has_value();
     run.seed = options.seed ? *options.seed : std::random_device{}();
+    services->seed_ = run.seed;
     run.store = engine::OpenSqliteSettingsStore(services->dataDir_, error);
     if (!run.store) return nullptr;
     run.remoteConfigUrl = options.remoteConfigUrl;

@@ -2,7 +2,6 @@
 
 #include "app/DrawSteps.h"
 #include "app/WindowParts.h"
-#include "platform/ads/AdSdk.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
@@ -10,6 +9,8 @@
 #include "platform/time/Clock.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
+#include "replay/Recording.h"
+#include "replay/RunFrames.h"
 #include "scenes/art/GameSounds.h"
 
 #include <cstdio>
@@ -36,7 +37,9 @@ std::optional<DrawSteps> ChooseDrawSteps(engine::Renderer& renderer, const AppOp
 
 }  // namespace
 
-int RunWindowed(engine::World& world, const AppOptions& options) {
+const bool kWindowedRunsRecorded = true;
+
+int RunWindowed(engine::World& world, const AppOptions& options, RunRecorder* recorder) {
     std::string error;
     auto window = engine::Window::Open({options.size}, &error);
     if (!window) {
@@ -51,6 +54,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
     SceneDrawing drawing(world, *renderer);
     std::optional<DrawSteps> steps = ChooseDrawSteps(*renderer, options);
 
+    RunFrames frames(world, recorder);
     double last = engine::MonotonicSeconds();
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         // The first frame is on screen: the sounds are made while the loading screen shows, not on
@@ -62,10 +66,10 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         engine::Screen::height = pixels.height;
 
         const double now = engine::MonotonicSeconds();
-        const auto delta = static_cast<float>(now - last);
+        // Rounded as a recording keeps it: the replay's frames then run the very same steps.
+        const float delta = RecordableFrameSeconds(now - last);
         last = now;
-        engine::AdSdk::Instance().Update(delta);
-        world.Frame(delta);
+        frames.Step(delta);
         if (steps) steps->Frame(delta);
 
         if (!options.screenshotPath.empty() && world.unscaledTimeSeconds() >= options.screenshotAt) {

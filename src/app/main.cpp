@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/PlatformServices.h"
+#include "app/ReplayRunner.h"
+#include "app/RunRecording.h"
 #include "app/WindowRunner.h"
 #include "bot/Autoplay.h"
 #include "platform/log/Log.h"
@@ -12,6 +14,7 @@
 namespace {
 constexpr int kExitDataDirectory = 3;
 constexpr int kExitDataDirectoryInUse = 6;
+constexpr int kExitRecordUnwritable = 11;
 
 void StartAutoplayIfAsked(const AppOptions& options) {
     if (!options.autoplay) {
@@ -29,6 +32,7 @@ void StartAutoplayIfAsked(const AppOptions& options) {
 int main(int argc, char** argv) {
     AppOptions options;
     if (auto exitCode = ParseCommandLine(argc, argv, options)) return *exitCode;
+    if (!options.replayPath.empty()) return RunReplay(options);
 
     std::string error;
     bool inUse = false;
@@ -38,9 +42,26 @@ int main(int argc, char** argv) {
         return inUse ? kExitDataDirectoryInUse : kExitDataDirectory;
     }
 
+    std::unique_ptr<RunRecorder> recorder;
+    if (options.headless || kWindowedRunsRecorded) {
+        recorder = StartRecording(options, JoinCommandLine(argc, argv), services->seed(), services->dataDir(),
+                                  services->run());
+        if (!recorder && !options.recordPath.empty()) {
+            std::fprintf(stderr, "vaulter: cannot write the recording %s\n", options.recordPath.c_str());
+            return kExitRecordUnwritable;
+        }
+    }
+
     engine::World world;
     StartGame(world);
     StartAutoplayIfAsked(options);
     world.Frame(0.0f);  // builds scene 0
-    return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
+    const int exitCode = options.headless ? RunHeadless(world, options, recorder.get())
+                                          : RunWindowed(world, options, recorder.get());
+    if (recorder) {
+        const RunDigest digest = recorder->Finish(services->run().store());
+        engine::Log::Info("recording: {} frames, {} analytics events in {}", digest.frames, digest.analyticsEvents,
+                          recorder->path().string());
+    }
+    return exitCode;
 }

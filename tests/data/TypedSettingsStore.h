@@ -37,6 +37,11 @@ public:
         if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
     }
     void DeleteAll() override { values_.clear(); }
+    std::vector<engine::SettingsEntry> Entries() override {
+        std::vector<engine::SettingsEntry> entries;
+        for (const auto& [key, value] : values_) entries.push_back({key, value});
+        return entries;
+    }
 
     const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
 

@@ -40,6 +40,11 @@ public:
         values_.clear();
         Changed();
     }
+    std::vector<engine::SettingsEntry> Entries() override {
+        std::vector<engine::SettingsEntry> entries;
+        for (const auto& [key, value] : values_) entries.push_back({key, value});
+        return entries;
+    }
 
     // The values as they stand now (the last commit's, outside a batch).
     const State& Values() const { return values_; }

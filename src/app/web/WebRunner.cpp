@@ -80,7 +80,9 @@ EMSCRIPTEN_KEEPALIVE const char* vaulter_steer_probe() {
 
 }  // extern "C"
 
-int RunWindowed(engine::World& world, const AppOptions& options) {
+const bool kWindowedRunsRecorded = false;
+
+int RunWindowed(engine::World& world, const AppOptions& options, RunRecorder*) {
     std::string error;
     if (!loop.Open(world, options, &error)) {
         ReportNoGraphics(error);

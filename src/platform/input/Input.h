@@ -3,15 +3,34 @@
 // the frame loop turns them into this frame's state.
 #include "platform/math/Vector.h"
 
+#include <cstdint>
+#include <functional>
+
 namespace engine {
+
+// One event as a front end fed it; Pause and Resume are the app leaving the foreground and coming
+// back, which the window hands to the world (World::SetApplicationPaused) and notes here.
+enum class InputEventKind : std::uint8_t { PointerDown, PointerMove, PointerUp, BackKey, Pause, Resume };
+
+struct InputEvent {
+    InputEventKind kind = InputEventKind::PointerMove;
+    Vector2 position;  // pointer events only
+
+    bool operator==(const InputEvent&) const = default;
+};
 
 class Input {
 public:
+    using Listener = std::function<void(const InputEvent&)>;
+
     // Event feed, from any front end (window, bot, test), between frames.
     static void PointerDown(const Vector2& screenPosition);
     static void PointerMove(const Vector2& screenPosition);
     static void PointerUp(const Vector2& screenPosition);
     static void BackKey();
+    static void NoteApplicationPause(bool paused);
+    // Hears every event above, in the order fed (a run's recording keeps them); empty: nobody.
+    static void SetListener(Listener listener);
 
     // This frame's state.
     static bool GetPointerDown() { return state_.down; }
@@ -30,6 +49,7 @@ private:
     };
     static State state_;
     static State pending_;
+    static Listener listener_;
 };
 
 }  // namespace engine

@@ -17,8 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kFileName = "remote_config.json";
-
 bool ReadFile(const std::filesystem::path& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

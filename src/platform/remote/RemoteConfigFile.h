@@ -8,6 +8,8 @@ namespace engine {
 
 class RemoteConfigFile {
 public:
+    static constexpr const char* kFileName = "remote_config.json";
+
     explicit RemoteConfigFile(std::filesystem::path dataDir);
 
     // No file: no values. A corrupt file is logged and moved aside for inspection.

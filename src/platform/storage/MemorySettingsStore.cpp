@@ -53,6 +53,13 @@ void MemorySettingsStore::DeleteAll() {
     if (Writable("<all keys>")) values_.clear();
 }
 
+std::vector<SettingsEntry> MemorySettingsStore::Entries() {
+    std::lock_guard lock(mutex_);
+    std::vector<SettingsEntry> entries;
+    for (const auto& [key, value] : values_) entries.push_back({key, value});
+    return entries;
+}
+
 void MemorySettingsStore::FailWrites(bool fail) {
     std::lock_guard lock(mutex_);
     failWrites_ = fail;

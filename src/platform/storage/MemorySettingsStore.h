@@ -22,6 +22,7 @@ public:
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    std::vector<SettingsEntry> Entries() override;
 
     // From now on, saving fails (true) or works again (false).
     void FailWrites(bool fail);

@@ -6,8 +6,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace engine {
+
+// One saved key with its value, as stored (an int or a float).
+struct SettingsEntry {
+    std::string key;
+    std::variant<int, float> value;
+
+    bool operator==(const SettingsEntry&) const = default;
+};
 
 class SettingsStore {
 public:
@@ -20,6 +30,8 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Every saved key, sorted by key: what a copy of the whole store (a run's recording) holds.
+    virtual std::vector<SettingsEntry> Entries() = 0;
 
 protected:
     friend class SettingsBatch;

@@ -26,6 +26,9 @@ public:
 
     // Hands this frame's events to `world`; false once the window is asked to close.
     bool PumpEvents(World& world);
+    // Drops this frame's events, for a front end that takes no input from the window (a replay
+    // being watched); false once the window is asked to close.
+    bool DropEvents();
     // Pauses or resumes the app as the system's own pause events do, for a front end that learns
     // of it elsewhere (a browser page hidden and shown again); repeats are ignored.
     void SetPaused(World& world, bool paused);

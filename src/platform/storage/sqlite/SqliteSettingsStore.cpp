@@ -402,6 +402,30 @@ public:
         if (const int rc = sqlite3_step(stmt); rc != SQLITE_DONE) ReportWrite("delete", "<all keys>", rc);
     }
 
+    // Text or blobs put there by another tool are not values of ours and are left out, as reads skip them.
+    std::vector<SettingsEntry> Entries() override {
+        std::lock_guard lock(mutex_);
+        std::vector<SettingsEntry> entries;
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs ORDER BY key", -1, &stmt, nullptr);
+        while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            if (!key) continue;
+            switch (sqlite3_column_type(stmt, 1)) {
+                case SQLITE_INTEGER:
+                    entries.push_back({key, settings_detail::SaturateToInt(sqlite3_column_int64(stmt, 1))});
+                    break;
+                case SQLITE_FLOAT:
+                    entries.push_back({key, settings_detail::RealToFloat(sqlite3_column_double(stmt, 1))});
+                    break;
+                default: break;
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) Report("list", "<all keys>", rc);
+        return entries;
+    }
+
 protected:
     void BeginBatch() override {
         std::lock_guard lock(mutex_);

@@ -88,6 +88,13 @@ bool Window::PumpEvents(World& world) {
     return !native_->events.quitRequested();
 }
 
+bool Window::DropEvents() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) open = open && event.type != SDL_QUIT;
+    return open;
+}
+
 void Window::SetPaused(World& world, bool paused) { native_->events.SetPaused(world, paused); }
 
 void Window::Present() { SDL_GL_SwapWindow(native_->window); }

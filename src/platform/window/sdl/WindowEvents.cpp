@@ -83,6 +83,7 @@ void WindowEvents::Handle(const SDL_Event& event, World& world, const SurfaceSiz
 void WindowEvents::SetPaused(World& world, bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    Input::NoteApplicationPause(paused);
     world.SetApplicationPaused(paused);
 }
 
