@@ -128,7 +128,7 @@ TEST_F(BalanceLabGame, TheReportSaysWhatTheGamesWrote) {
     // prints the same lines.
     const fs::path alone = dir / "alone";
     fs::create_directories(alone);
-    const auto argv = lab::SessionArgv(VAULTER_BINARY, alone, plan.ads, plans[0].sessions[0]);
+    const auto argv = lab::SessionArgv(VAULTER_BINARY, alone, plan.ads, plans[0].sessions[0], alone / "run.vrec");
     ASSERT_EQ(lab::RunChild(argv, alone / "out", alone / "log").code, 0);
     EXPECT_EQ(RunLinesOf(alone / "out"), RunLinesOf(dir / "lab" / "seed-1" / "session-1.out"));
 }
