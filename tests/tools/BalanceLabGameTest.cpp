@@ -12,6 +12,7 @@
 
 #include "BuildReport.h"
 #include "ChildProcess.h"
+#include "FlaggedRuns.h"
 #include "PlayerPool.h"
 #include "TablesPayload.h"
 
@@ -128,7 +129,7 @@ TEST_F(BalanceLabGame, TheReportSaysWhatTheGamesWrote) {
     // prints the same lines.
     const fs::path alone = dir / "alone";
     fs::create_directories(alone);
-    const auto argv = lab::SessionArgv(VAULTER_BINARY, alone, plan.ads, plans[0].sessions[0]);
+    const auto argv = lab::SessionArgv(VAULTER_BINARY, alone, plan.ads, plans[0].sessions[0], alone / "run.vrec");
     ASSERT_EQ(lab::RunChild(argv, alone / "out", alone / "log").code, 0);
     EXPECT_EQ(RunLinesOf(alone / "out"), RunLinesOf(dir / "lab" / "seed-1" / "session-1.out"));
 }
@@ -152,6 +153,35 @@ TEST_F(BalanceLabGame, APayloadTheGameRefusesIsRefusedWithTheGamesReason) {
     const std::vector<std::string> argv{VAULTER_BINARY, "--headless", "--frames", "120", "--data-dir", data.string()};
     ASSERT_EQ(lab::RunChild(argv, dir / "out", dir / "log").code, 0);
     EXPECT_NE(ReadAll(dir / "log").find("tables rejected, keeping the current ones: " + reason), std::string::npos);
+}
+
+TEST_F(BalanceLabGame, AFlaggedRunsRecordingIsKeptAndReplays) {
+    // Level 2 with 20 gems in 10 seconds is never won; three sessions of one level each: the
+    // first (level 1, won) holds no flagged run.
+    auto levels = nlohmann::json::parse(ReadAll(fs::path(VAULTER_ASSET_DIR) / "tables" / "levels.json"));
+    levels["ListDataLevels"][1]["Time_LV"] = 10;
+    levels["ListDataLevels"][1]["Gem_Collect"] = 20;
+    const fs::path file = dir / "short.json";
+    std::ofstream(file) << nlohmann::json{{"Data_Level", levels.dump()}}.dump();
+    const lab::PayloadResult loaded = lab::LoadPayload(file);
+    ASSERT_TRUE(loaded.payload) << loaded.error;
+    const lab::TablesPayload& payload = *loaded.payload;
+    const auto plans = lab::PlanPlayers({.firstSeed = 1, .lastSeed = 2, .levels = 3, .life = {1, 3}});
+    const lab::SimulationSetup setup{VAULTER_BINARY, "none", &payload};
+    const auto players = lab::SimulatePlayers(setup, plans, dir / "lab", 2, false);
+    ASSERT_TRUE(players);
+    const auto flagged = lab::FindFlaggedRuns(lab::CollectRuns(*players, payload.tables));
+    ASSERT_EQ(lab::DeleteUnflaggedRecordings(*players, flagged), "");
+
+    ASSERT_EQ(flagged.size(), 4u);  // two players, sessions 2 and 3
+    for (const lab::FlaggedRun& run : flagged) {
+        EXPECT_EQ(run.flag, "level 2 never won");
+        EXPECT_EQ(run.run, 1);
+        EXPECT_TRUE(fs::exists(run.recording)) << run.recording;
+    }
+    for (const lab::PlayerRecord& player : *players) EXPECT_FALSE(fs::exists(player.sessions.at(0).recording));
+    const std::vector<std::string> replay{VAULTER_BINARY, "--replay", flagged[0].recording.string()};
+    EXPECT_EQ(lab::RunChild(replay, dir / "replay.out", dir / "replay.log").code, 0) << ReadAll(dir / "replay.log");
 }
 
 TEST_F(BalanceLabGame, AChildThatPrintsNothingForTheStallTimeIsKilled) {

@@ -1,10 +1,12 @@
-// The balance lab's readers of the game's outputs, its plan of a life and its side-by-side view.
+// The balance lab's readers of the game's outputs, its plan of a life, its side-by-side view and its charts.
 #include <gtest/gtest.h>
 
 #include "AnalyticsLog.h"
 #include "CompareReports.h"
+#include "FlaggedRuns.h"
 #include "RunPlan.h"
 #include "SummaryLine.h"
+#include "SvgChart.h"
 
 namespace {
 
@@ -105,10 +107,15 @@ TEST(BalanceLabPlan, ALifeSpreadsTheLevelRunsOverItsDaysAndSessions) {
 TEST(BalanceLabCompare, ShowsBothSidesAndTheirDifferenceByRowKey) {
     const lab::LabTable a{"t", "T", {"level", "win %", "map"}, {{"1", "90", "x"}, {"2", "80", "y"}}};
     const lab::LabTable b{"t", "T", {"level", "win %", "map"}, {{"2", "85.5", "z"}, {"3", "70", "y"}}};
-    const lab::Report left{"A", {}, {"slow"}, {{"S", {}, {a}}}};
-    const lab::Report right{"B", {}, {}, {{"S", {}, {b}}}};
+    const lab::LabTable flaggedA{"flagged-runs", "F", {"flag", "run"}, {{"run cut off", "2"}}};
+    const lab::LabTable flaggedB{"flagged-runs", "F", {"flag", "run"}, {{"level 3 never won", "1"}}};
+    const lab::Report left{"A", {}, {"slow"}, {{"S", {}, {a}}}, flaggedA};
+    const lab::Report right{"B", {}, {}, {{"S", {}, {b}}}, flaggedB};
     const lab::Report joined = lab::CompareReports(left, right);
     EXPECT_EQ(joined.flags, (std::vector<std::string>{"A: slow"}));
+    // Flagged runs are each side's own recordings: listed one side after the other, not paired.
+    EXPECT_EQ(joined.flaggedRuns.rows, (std::vector<std::vector<std::string>>{{"A: run cut off", "2"},
+                                                                             {"B: level 3 never won", "1"}}));
     const lab::LabTable& t = joined.sections.at(0).tables.at(0);
     EXPECT_EQ(t.columns,
               (std::vector<std::string>{"level", "win % A", "win % B", "win % B-A", "map A", "map B", "map B-A"}));
@@ -116,6 +123,58 @@ TEST(BalanceLabCompare, ShowsBothSidesAndTheirDifferenceByRowKey) {
     EXPECT_EQ(t.rows[0], (std::vector<std::string>{"1", "90", "-", "gone", "x", "-", "gone"}));
     EXPECT_EQ(t.rows[1], (std::vector<std::string>{"2", "80", "85.5", "+5.5", "y", "z", "changed"}));
     EXPECT_EQ(t.rows[2], (std::vector<std::string>{"3", "-", "70", "new", "-", "y", "new"}));
+}
+
+TEST(BalanceLabChart, AChartWithNothingToShowIsDrawnEmpty) {
+    // All runs won: the losses chart has no bars and no labels.
+    const std::string svg = lab::ChartAsSvg({"Losses by reason", "runs", {}, {{"losses", {}}}});
+    EXPECT_TRUE(svg.ends_with("</svg>"));
+}
+
+lab::RunRecord RunOf(int session, int runInSession, int savedLevel, const char* result, const char* reason, int gems) {
+    lab::RunRecord record;
+    record.line.savedLevel = savedLevel;
+    record.line.levelLabel = savedLevel + 1;
+    record.line.won = std::string(result) == "win";
+    record.line.reason = reason;
+    record.line.gems = gems;
+    record.session = session;
+    record.runInSession = runInSession;
+    return record;
+}
+
+TEST(BalanceLabFlaggedRuns, NamesTheRecordingAndPlaceOfEachFlaggedRun) {
+    GameTables tables;
+    tables.levelData.resize(2);
+    for (DataLevel& level : tables.levelData) {
+        level.Mission_Enemy = "Collect";
+        level.Gem_Collect = 3;
+    }
+    lab::PlayerRecord player;
+    player.seed = 7;
+    player.sessions = {{"s1.vrec", 4, ""}, {"s2.vrec", 1, ""}, {"s3.vrec", 0, "no level run ended for a minute"}};
+    player.runs = {
+        RunOf(0, 1, 0, "win", "", 3),
+        RunOf(0, 2, 1, "lose", "time_up", 2),   // one gem short, on a level never won
+        RunOf(0, 3, 0, "lose", "time_up", 1),   // two short: not flagged
+        RunOf(0, 4, 0, "lose", "cut_off", 0),
+        RunOf(1, 1, 0, "lose", "unbloody", 0),  // an ordinary loss: its session's recording goes
+    };
+    const std::vector<lab::PlayerRecord> players{player};
+    const auto flagged = lab::FindFlaggedRuns(lab::CollectRuns(players, tables));
+
+    const lab::LabTable table = lab::FlaggedRunsTable(flagged, "build/vaulter");
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(table.rows,
+              (std::vector<Row>{
+                  {"time-out one gem short, level 2 never won", "7", "2", "s1.vrec", "2",
+                   "build/vaulter --replay s1.vrec"},
+                  {"run cut off", "7", "1", "s1.vrec", "4", "build/vaulter --replay s1.vrec"},
+                  {"never ended: no level run ended for a minute", "7", "-", "s3.vrec", "1",
+                   "build/vaulter --replay s3.vrec"},
+              }));
+    EXPECT_EQ(lab::FlaggedRunsTable({{"f", 1, 1, "my runs/it's.vrec", 1}}, "vaulter").rows[0][5],
+              "vaulter --replay 'my runs/it'\\''s.vrec'");
 }
 
 }  // namespace

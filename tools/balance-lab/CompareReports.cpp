@@ -73,11 +73,17 @@ Chart CompareCharts(const Chart& a, const Chart& b) {
 }  // namespace
 
 Report CompareReports(const Report& a, const Report& b) {
-    Report joined{"A: " + a.title + " against B: " + b.title, {}, {}, {}};
+    Report joined{"A: " + a.title + " against B: " + b.title, {}, {}, {}, {}};
     for (const std::string& line : a.about) joined.about.push_back("A: " + line);
     for (const std::string& line : b.about) joined.about.push_back("B: " + line);
     for (const std::string& flag : a.flags) joined.flags.push_back("A: " + flag);
     for (const std::string& flag : b.flags) joined.flags.push_back("B: " + flag);
+    joined.flaggedRuns = a.flaggedRuns;
+    for (auto& row : joined.flaggedRuns.rows) row[0] = "A: " + row[0];
+    for (const auto& row : b.flaggedRuns.rows) {
+        joined.flaggedRuns.rows.push_back(row);
+        joined.flaggedRuns.rows.back()[0] = "B: " + row[0];
+    }
     for (std::size_t s = 0; s < a.sections.size() && s < b.sections.size(); ++s) {
         const ReportSection& x = a.sections[s];
         const ReportSection& y = b.sections[s];

@@ -47,6 +47,7 @@ std::string ReportAsHtml(const Report& report) {
         for (const std::string& flag : report.flags) html += "<li>" + EscapeXml(flag) + "</li>";
         html += "</ul>";
     }
+    if (!report.flaggedRuns.rows.empty()) html += TableHtml(report.flaggedRuns);
     for (const ReportSection& section : report.sections) {
         html += "<h2>" + EscapeXml(section.title) + "</h2>";
         for (const Chart& chart : section.charts) html += "<h3>" + EscapeXml(chart.title) + "</h3>" + ChartAsSvg(chart);

@@ -77,6 +77,8 @@ std::optional<int> ParseLabOptions(int argc, char** argv, LabOptions& o) {
     app.add_option("-o,--out", o.outDir, "Output directory: report.html, one CSV per table, the players' data")
         ->capture_default_str();
     app.add_flag("!--no-progress", o.progress, "No progress bar on stderr");
+    app.add_flag("--keep-recordings", o.keepRecordings,
+                 "Keep every session's recording (default: only those holding a flagged run)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

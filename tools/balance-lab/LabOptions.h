@@ -17,6 +17,7 @@ struct LabOptions {
     int jobs = 1;
     std::filesystem::path outDir = "balance-lab-report";
     bool progress = true;
+    bool keepRecordings = false;  // also those of sessions without a flagged run
 };
 
 // Empty when the lab should go on; otherwise the exit code (help shown, or a bad command line).

@@ -31,7 +31,8 @@ std::string ReadStoredBalances(const std::filesystem::path& dataDir, PlayerRecor
 void AddSession(int session, std::vector<RunLine> lines, const std::vector<RunAnalytics>& slices,
                 PlayerRecord& player) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        RunRecord record{std::move(lines[i]), i < slices.size() ? slices[i] : RunAnalytics{}, session, false};
+        RunRecord record{std::move(lines[i]), i < slices.size() ? slices[i] : RunAnalytics{}, session,
+                         static_cast<int>(i) + 1, false};
         const RunAnalytics& a = record.analytics;
         record.analyticsAgree = a.ended && a.won == record.line.won && a.diamondCollect == record.line.gems &&
                                 a.timePlay == record.line.secondsLeft;

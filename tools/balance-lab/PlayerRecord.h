@@ -14,12 +14,21 @@ struct RunRecord {
     RunLine line;
     RunAnalytics analytics;
     int session = 0;
+    int runInSession = 0;  // 1-based: the run's place in its session's recording
     bool analyticsAgree = false;  // the slice ends as the line says (result, gems, seconds left)
+};
+
+// One game session: where it was recorded, and whether its last run never ended.
+struct SessionRecord {
+    std::filesystem::path recording;
+    int runsEnded = 0;
+    std::string unended;  // why the run after the ended ones never ended (stalled, failed); empty when none
 };
 
 struct PlayerRecord {
     int seed = 0;
     std::vector<RunRecord> runs;
+    std::vector<SessionRecord> sessions;  // in the order played
     int sessionsFailed = 0;    // a game that did not exit with 0
     int sessionsCutShort = 0;  // fewer summary lines than the level runs asked for
     int sessionsStalled = 0;   // killed after printing nothing for a long time: a screen never left

@@ -48,23 +48,25 @@ PlayerRecord SimulatePlayer(const SimulationSetup& setup, const PlayerPlan& plan
                                          : std::streamoff{0};
         const std::string stem = "session-" + std::to_string(i + 1);
         const std::filesystem::path out = dataDir / (stem + ".out"), log = dataDir / (stem + ".log");
-        const ChildExit exit = RunChild(SessionArgv(setup.game, dataDir, setup.ads, session), out, log, kStallTime);
+        SessionRecord record{dataDir / (stem + ".vrec"), 0, {}};
+        const ChildExit exit =
+            RunChild(SessionArgv(setup.game, dataDir, setup.ads, session, record.recording), out, log, kStallTime);
         std::vector<RunLine> lines = ParseRunLines(ReadFrom(out, 0));
         levelRunsDone += session.levels;
         if (exit.stalled) {
             ++player.sessionsStalled;
-            if (player.firstFailure.empty())
-                player.firstFailure = "no level run ended for a minute; see " + log.string();
+            record.unended = "no level run ended for a minute; see " + log.string();
         } else if (!exit.started || exit.signalled || exit.code != 0) {
             ++player.sessionsFailed;
-            if (player.firstFailure.empty()) {
-                player.firstFailure = !exit.started    ? "could not start " + setup.game.string()
-                                      : exit.signalled ? "killed by signal " + std::to_string(exit.code)
-                                                       : "exit code " + std::to_string(exit.code);
-                player.firstFailure += "; see " + log.string();
-            }
+            record.unended = !exit.started    ? "could not start " + setup.game.string()
+                             : exit.signalled ? "killed by signal " + std::to_string(exit.code)
+                                              : "exit code " + std::to_string(exit.code);
+            record.unended += "; see " + log.string();
         }
+        if (player.firstFailure.empty()) player.firstFailure = record.unended;
         if (static_cast<int>(lines.size()) < session.levels) ++player.sessionsCutShort;
+        record.runsEnded = static_cast<int>(lines.size());
+        player.sessions.push_back(std::move(record));
         AddSession(static_cast<int>(i), std::move(lines),
                    SliceByRun(ParseAnalytics(ReadFrom(analytics, analyticsBefore)), prices), player);
         if (!exit.started || (exit.signalled && !exit.stalled)) break;

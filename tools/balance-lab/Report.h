@@ -36,6 +36,7 @@ struct Report {
     std::vector<std::string> about;  // what was simulated, one line each
     std::vector<std::string> flags;
     std::vector<ReportSection> sections;
+    LabTable flaggedRuns;  // the recording of each run a designer must look at; no id when not looked for
 };
 
 }  // namespace lab

@@ -34,10 +34,13 @@ std::string WriteReportFiles(const Report& report, const std::filesystem::path& 
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return dir.string() + ": " + ec.message();
+    std::vector<const LabTable*> tables;
+    if (!report.flaggedRuns.id.empty()) tables.push_back(&report.flaggedRuns);
     for (const ReportSection& section : report.sections) {
-        for (const LabTable& table : section.tables) {
-            if (auto error = WriteByRename(dir / (table.id + ".csv"), TableAsCsv(table)); !error.empty()) return error;
-        }
+        for (const LabTable& table : section.tables) tables.push_back(&table);
+    }
+    for (const LabTable* table : tables) {
+        if (auto error = WriteByRename(dir / (table->id + ".csv"), TableAsCsv(*table)); !error.empty()) return error;
     }
     return WriteByRename(dir / "report.html", ReportAsHtml(report));
 }

@@ -46,7 +46,8 @@ std::vector<PlayerPlan> PlanPlayers(const PlanOptions& options) {
 }
 
 std::vector<std::string> SessionArgv(const std::filesystem::path& game, const std::filesystem::path& dataDir,
-                                     const std::string& ads, const Session& session) {
+                                     const std::string& ads, const Session& session,
+                                     const std::filesystem::path& recording) {
     return {game.string(),
             "--headless",
             "--autoplay",
@@ -59,7 +60,9 @@ std::vector<std::string> SessionArgv(const std::filesystem::path& game, const st
             "--clock",
             session.clock,
             "--data-dir",
-            dataDir.string()};
+            dataDir.string(),
+            "--record",
+            recording.string()};
 }
 
 }  // namespace lab

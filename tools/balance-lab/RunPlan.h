@@ -33,8 +33,10 @@ struct PlayerPlan {
 
 std::vector<PlayerPlan> PlanPlayers(const PlanOptions& options);
 
-// The game's command line for one session (argv[0] is `game`); never passed through a shell.
+// The game's command line for one session (argv[0] is `game`), recorded into `recording`; never
+// passed through a shell.
 std::vector<std::string> SessionArgv(const std::filesystem::path& game, const std::filesystem::path& dataDir,
-                                     const std::string& ads, const Session& session);
+                                     const std::string& ads, const Session& session,
+                                     const std::filesystem::path& recording);
 
 }  // namespace lab

@@ -51,7 +51,7 @@ void Axes(const Chart& chart, const Frame& f, std::string& svg) {
                                                    : fmt::format("{:.1f}", value));
     }
     const std::size_t every = std::max<std::size_t>(1, (f.count + 29) / 30);
-    for (std::size_t i = 0; i < f.count; i += every) {
+    for (std::size_t i = 0; i < chart.labels.size(); i += every) {
         svg += fmt::format(
             R"svg(<text x="{:.1f}" y="{}" font-size="11" text-anchor="end" transform="rotate(-40 {:.1f} {})">{}</text>)svg",
             f.SlotX(i), kHeight - kBottom + 14, f.SlotX(i), kHeight - kBottom + 14, EscapeXml(chart.labels[i]));

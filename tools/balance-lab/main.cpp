@@ -8,6 +8,7 @@
 
 #include "BuildReport.h"
 #include "CompareReports.h"
+#include "FlaggedRuns.h"
 #include "LabOptions.h"
 #include "PlayerPool.h"
 #include "ReportFiles.h"
@@ -36,7 +37,15 @@ std::optional<lab::Report> Simulate(const lab::LabOptions& o, const lab::TablesP
     const lab::SimulationSetup setup{o.game, o.plan.ads, &payload};
     const auto players = lab::SimulatePlayers(setup, plans, workDir, o.jobs, o.progress && isatty(STDERR_FILENO));
     if (!players) return std::nullopt;
-    return lab::BuildReport(*players, payload.tables, "Balance lab: " + payload.name, About(o, payload, plans.size()));
+    lab::Report report =
+        lab::BuildReport(*players, payload.tables, "Balance lab: " + payload.name, About(o, payload, plans.size()));
+    const std::vector<lab::FlaggedRun> flagged = lab::FindFlaggedRuns(lab::CollectRuns(*players, payload.tables));
+    report.flaggedRuns = lab::FlaggedRunsTable(flagged, o.game);
+    if (!o.keepRecordings) {
+        if (const std::string error = lab::DeleteUnflaggedRecordings(*players, flagged); !error.empty())
+            fmt::print(stderr, "balance-lab: a recording could not be deleted: {}\n", error);
+    }
+    return report;
 }
 
 void Print(const lab::Report& report) {
@@ -45,6 +54,7 @@ void Print(const lab::Report& report) {
     fmt::print("\nFlags:\n");
     for (const std::string& flag : report.flags) fmt::print("  {}\n", flag);
     if (report.flags.empty()) fmt::print("  none\n");
+    if (!report.flaggedRuns.rows.empty()) fmt::print("\n{}", lab::TableAsText(report.flaggedRuns));
     for (const lab::ReportSection& section : report.sections) {
         for (const lab::LabTable& table : section.tables) fmt::print("\n{}", lab::TableAsText(table));
     }
