@@ -192,8 +192,9 @@ void AutoplayDirector::OnEndScreen(const GameManager& manager, float now) {
             }
             return;
         }
-        if (manager.gameState == GameState::GameStart) {
-            // The video continued the level: back to playing it.
+        if (videoAsked_ && !Shown(ui->panelGameOver)) {
+            // The video continued the level: back to playing it. The lose screen is the sign, not
+            // the state: the resumed level may have ended again before this frame.
             ++current_.continues;
             cutOffAt_ = now + static_cast<float>(std::max(0, manager.DataLevel.Time_LV)) + kCutOffMarginSeconds;
             EnterPhase(Phase::Playing, now);

@@ -80,8 +80,10 @@ void GameManager::DelayLoadUIGamePlay() {
     }
 }
 
+// Only a level in play ends: a blow, a blast or a fall that lands after the other ending (on its
+// screen, in the key chest) must neither report nor show a second result.
 void GameManager::GameWin() {
-    if (gameState == GameState::GameWin) return;
+    if (gameState != GameState::GameStart) return;
     SendRunEvent("game_win");
     engine::Log::Info("GameWin");
     gameState = GameState::GameWin;
@@ -92,7 +94,7 @@ void GameManager::GameWin() {
 }
 
 void GameManager::GameOver() {
-    if (gameState == GameState::GameOver) return;
+    if (gameState != GameState::GameStart) return;
     SendRunEvent("game_lose", timeUp ? "time_up" : "unbloody");
     engine::Log::Info("GameOver");
     gameState = GameState::GameOver;

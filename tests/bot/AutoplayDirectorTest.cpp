@@ -93,6 +93,27 @@ TEST_F(AutoplayDirectorTest, ALossIsContinuedOnceByVideoAndThenRetried) {
     EXPECT_FALSE(log.Contains("is not the topmost target"));
 }
 
+TEST_F(AutoplayDirectorTest, ALevelWonInTheFrameItIsContinuedEndsOnItsWinScreen) {
+    Start(1);
+    AdSubscription winAtTheGrant;
+    RunUntil([] { return Application::QuitRequested(); }, [&] {
+        RunOutOfTime();
+        // Once the continue's video shows (the game has subscribed to its grant first): the
+        // resumed level is won at the grant, before the bot's next look at it.
+        if (winAtTheGrant.id == 0 && services.ads().Showing()) {
+            winAtTheGrant = services.ads().events.rewardedVideoRewarded.Subscribe([](const AdPlacement&) {
+                if (GameManager* manager = GameManager::Instance()) manager->GameWin();
+            });
+        }
+    });
+    ASSERT_EQ(director->runs().size(), 1u) << "the bot left the win screen by its buttons";
+    const RunSummary& run = director->runs().front();
+    EXPECT_TRUE(run.won);
+    EXPECT_EQ(run.continues, 1);
+    EXPECT_TRUE(run.x5);
+    EXPECT_EQ(PlayerPrefsController::Level(), 1);
+}
+
 TEST_F(AutoplayWithoutVideos, ALossIsRetriedAndTheRetryReplaysTheSameLevel) {
     Start(2);
     RunUntil([] { return Application::QuitRequested(); }, RunOutOfTime);

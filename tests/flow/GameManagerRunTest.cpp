@@ -8,6 +8,7 @@
 #include "runners/PlayerController.h"
 #include "ui/UIController.h"
 
+#include <climits>
 #include <cstdint>
 #include <ostream>
 
@@ -140,6 +141,51 @@ TEST_F(GameManagerRun, GameContinueOnlyResumesALostRun) {
     EXPECT_EQ(LastEvent("game_continue")->parameters, RunParams());
     EXPECT_EQ(ui->timePlay, 33.0f) << "the full time of record 3";
 }
+
+namespace {
+
+// A blow or a fall that lands after the level has ended (the end screen, the key chest) or before
+// it began.
+struct LateEndingCase {
+    const char* label;
+    GameState stateAtTheLateCall;
+    bool lateCallIsABlowToThePlayer;  // else the last enemy falls
+};
+std::ostream& operator<<(std::ostream& out, const LateEndingCase& c) { return out << c.label; }
+
+class GameManagerLateEnding : public GameManagerRun, public ::testing::WithParamInterface<LateEndingCase> {};
+
+}  // namespace
+
+TEST_P(GameManagerLateEnding, ChangesNothingOutsideAPlayedLevel) {
+    GameManager& gm = Playing();
+    const GameState state = GetParam().stateAtTheLateCall;
+    if (state == GameState::GameWin) gm.GameWin();
+    if (state == GameState::GameOver) gm.GameOver();
+    if (state == GameState::GameReady) gm.gameState = GameState::GameReady;
+    RunFor(2.1f);  // the end screen, if any, is up
+    const std::vector<std::string> before = EventNames();
+
+    // The runners report to this level, as the game scene's do.
+    if (GetParam().lateCallIsABlowToThePlayer) {
+        gm.playerController->gameManager = &gm;
+        gm.playerController->Attacked(INT_MAX);
+    } else {
+        SceneEnemy().gameManager = &gm;
+        SceneEnemy().Attacked(INT_MAX);
+    }
+    RunFor(2.1f);
+
+    EXPECT_EQ(gm.gameState, state);
+    EXPECT_EQ(EventNames(), before) << "no second result reported, no second end screen opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManagerRun, GameManagerLateEnding,
+                         ::testing::Values(LateEndingCase{"KilledOnTheWinScreen", GameState::GameWin, true},
+                                           LateEndingCase{"EnemyFallsOnTheLossScreen", GameState::GameOver, false},
+                                           LateEndingCase{"KilledBeforePlay", GameState::GameReady, true},
+                                           LateEndingCase{"EnemyFallsBeforePlay", GameState::GameReady, false}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 namespace {
 
