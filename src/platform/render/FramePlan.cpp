@@ -15,6 +15,7 @@ void FramePlan::Clear() {
     instances.clear();
     bones.clear();
     opaque.clear();
+    opaqueInView.clear();
     backdrop.clear();
     transparent.clear();
     effects.Clear();
@@ -22,7 +23,7 @@ void FramePlan::Clear() {
 
 int FramePlan::DrawCallCount() const {
     const auto casters = light.shadows ? std::count_if(opaque.begin(), opaque.end(), [](const DrawBatch& b) { return b.castsShadow; }) : 0;
-    return static_cast<int>(casters + opaque.size() + backdrop.size() + (sky ? 1 : 0) + transparent.size() +
+    return static_cast<int>(casters + opaqueInView.size() + backdrop.size() + (sky ? 1 : 0) + transparent.size() +
                             effects.runs().size());
 }
 

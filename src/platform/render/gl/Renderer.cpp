@@ -399,7 +399,7 @@ void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     Blend(false);
-    RunPass(RenderPass::Opaque, [&] { DrawMeshes(plan.opaque, UseLit(scene), BatchFilter::All); });
+    RunPass(RenderPass::Opaque, [&] { DrawMeshes(plan.opaqueInView, UseLit(scene), BatchFilter::All); });
     // Behind the nearer surfaces: most of the backdrop's and the sky's pixels fail the depth test
     // before they are shaded.
     const LitProgram& backdrop = quality.backdropShadows ? scene : programs.unshadowed;
