@@ -73,6 +73,7 @@ struct FramePlan {
     std::vector<Matrix4x4> bones;
     std::vector<DrawBatch> opaque;        // grouped by mesh, material and shadow casting; the light's view
     std::vector<DrawBatch> opaqueInView;  // of those, the instances the camera may see, near to far
+    std::vector<DrawBatch> movingInLight;  // of those, the moving casters the light's square may hold
     std::vector<DrawBatch> backdrop;      // opaque far scenery in the camera's view, near to far
     std::vector<DrawBatch> transparent;   // in the camera's view, back to front
     SpriteBatch effects;                 // line strips and particles, world space

@@ -257,6 +257,11 @@ void FramePlanner::FitShadow(const Light& light, FramePlan& plan) {
     const Matrix4x4 projection = Matrix4x4::Orthographic(left, left + extent, bottom, bottom + extent, near, far);
     plan.light.shadowViewProjection = projection * view;
     plan.light.stillCastersKey = StillCastersKey(plan);
+    movingCasters_.clear();
+    for (const DrawBatch& batch : plan.opaque) {
+        if (batch.castsShadow && batch.moving) movingCasters_.push_back(batch);
+    }
+    KeepInView(movingCasters_, ViewFrustum(plan.light.shadowViewProjection), false, plan, plan.movingInLight);
     FindMovingCasters(plan);
 }
 
@@ -271,8 +276,7 @@ void FramePlanner::FindMovingCasters(FramePlan& plan) {
     const auto add = [&](const Matrix4x4& model, const Box& local, Box& area) {
         local.ForEachCorner([&](const Vector3& c) { area.Add(plan.light.shadowViewProjection.MultiplyPoint3x4(model.MultiplyPoint3x4(c))); });
     };
-    for (const DrawBatch& batch : plan.opaque) {
-        if (!batch.castsShadow || !batch.moving) continue;
+    for (const DrawBatch& batch : plan.movingInLight) {
         const Box& local = BoundsOf(batch.mesh);
         Box skinned;
         for (int i = 0; i < batch.boneCount; ++i) add(plan.bones[static_cast<size_t>(batch.firstBone + i)], local, skinned);

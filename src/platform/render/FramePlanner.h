@@ -4,7 +4,8 @@
 // per material, shadow casting and backdrop; transparent renderers are sorted back to front, neighbours with the same
 // mesh and material instanced together; skinned renderers draw one by one with their bones. Shadow
 // casters that moved since the frame before batch apart from the still ones. The camera's own
-// lists hold only the instances its view may see, the opaque and backdrop ones near to far.
+// lists hold only the instances its view may see, the opaque and backdrop ones near to far; the
+// light's list of moving casters only those its square may hold.
 #include "platform/render/Box.h"
 #include "platform/render/FramePlan.h"
 #include "platform/render/MeshMerger.h"
@@ -122,6 +123,7 @@ private:
     std::unordered_map<const Mesh*, KnownBounds> lastBounds_;
     std::vector<int> visible_;  // instances of the batch being cut
     std::vector<Seen> seen_;
+    std::vector<DrawBatch> movingCasters_;  // of the opaque batches, before the light's square cuts them
 };
 
 }  // namespace engine

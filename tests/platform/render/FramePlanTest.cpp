@@ -337,3 +337,20 @@ TEST_F(RenderPlan, StillShadowCastersKeepTheirKeyWhileMovingOnesBatchApart) {
     Build();
     EXPECT_FALSE(kept.Same(plan)) << "the camera left the shadow square";
 }
+
+TEST_F(RenderPlan, OnlyTheMovingCastersTheLightsSquareMayHoldAreDrawnIntoIt) {
+    const MaterialPtr grey = Solid({0.5f, 0.5f, 0.5f});
+    AddMesh(GroundMesh(8), grey, {0, 0, 0});
+    const MeshPtr body = BoxMesh({0.5f, 1, 0.5f}, "runner");
+    MeshRenderer* near = AddMesh(body, grey, {-1, 0.5f, 0});
+    MeshRenderer* far = AddMesh(body, grey, {0, 0.5f, 40});  // beyond the shadows' reach
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({50, -30, 0});
+    Build();
+    near->transform()->SetPosition({-1, 0.5f, 0.2f});
+    far->transform()->SetPosition({0, 0.5f, 40.2f});
+    Build();
+    ASSERT_EQ(plan.movingInLight.size(), 1u);
+    ASSERT_EQ(plan.movingInLight[0].instanceCount, 1);
+    EXPECT_EQ(InstancePosition(plan.movingInLight[0], 0), Vector3(-1, 0.5f, 0.2f));
+    EXPECT_EQ(plan.light.movingCasters.size(), 1u);
+}

@@ -491,7 +491,8 @@ void Renderer::Impl::DrawShadowCasters(const ScenePrograms& programs, BatchFilte
     glUseProgram(counting ? countPrograms->mesh.id() : programs.depth.id());
     const MeshUniforms& mesh = counting ? countPrograms->meshUniforms : programs.depthMesh;
     glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
-    DrawMeshes(plan.opaque, {mesh, nullptr}, casters);
+    // The moving ones come from the light's own list, which leaves out those outside its square.
+    DrawMeshes(casters == BatchFilter::MovingCasters ? plan.movingInLight : plan.opaque, {mesh, nullptr}, casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
