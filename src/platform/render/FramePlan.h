@@ -24,6 +24,9 @@ struct DrawBatch {
     // Skinned, or one of its renderers moved since the frame before. The shadow map keeps the
     // depth of the casters that stand still.
     bool moving = false;
+    // The light's square reaches across it. Beside the square every shadow lookup lands on the
+    // map's clear border, so it is drawn without them.
+    bool inLight = true;
 
     bool stillCaster() const { return castsShadow && !moving; }
 };

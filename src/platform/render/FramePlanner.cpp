@@ -383,6 +383,17 @@ void FramePlanner::SelectInView(FramePlan& plan) {
     KeepInView(plan.opaque, view, true, plan, plan.opaqueInView);
     KeepInView(plan.backdrop, view, true, plan, plan.backdrop);
     KeepInView(plan.transparent, view, false, plan, plan.transparent);
+    if (plan.light.shadows) {
+        MarkInLight(ViewFrustum(plan.light.shadowViewProjection), plan, plan.opaqueInView);
+        MarkInLight(ViewFrustum(plan.light.shadowViewProjection), plan, plan.backdrop);
+    }
+}
+
+void FramePlanner::MarkInLight(const ViewFrustum& light, const FramePlan& plan, std::vector<DrawBatch>& batches) {
+    for (DrawBatch& batch : batches) {
+        batch.inLight = false;
+        for (int i = 0; i < batch.instanceCount && !batch.inLight; ++i) batch.inLight = light.OverlapsAcross(WorldBox(plan, batch, i));
+    }
 }
 
 }  // namespace engine

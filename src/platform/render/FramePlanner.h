@@ -98,6 +98,7 @@ private:
     static std::uint64_t StillCastersKey(const FramePlan& plan);
     void FindMovingCasters(FramePlan& plan);
     void SelectInView(FramePlan& plan);
+    void MarkInLight(const ViewFrustum& light, const FramePlan& plan, std::vector<DrawBatch>& batches);
     void KeepInView(const std::vector<DrawBatch>& from, const ViewFrustum& view, bool nearToFar, FramePlan& plan,
                     std::vector<DrawBatch>& to);
     // False when the camera can see none of the batch's instances.

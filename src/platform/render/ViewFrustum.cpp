@@ -13,9 +13,14 @@ ViewFrustum::ViewFrustum(const Matrix4x4& m) {
     }
 }
 
-bool ViewFrustum::Overlaps(const Box& box) const {
+bool ViewFrustum::Overlaps(const Box& box) const { return Overlaps(box, planes_.size()); }
+
+bool ViewFrustum::OverlapsAcross(const Box& box) const { return Overlaps(box, 4); }
+
+bool ViewFrustum::Overlaps(const Box& box, size_t planes) const {
     if (box.empty()) return false;
-    for (const Vector4& p : planes_) {
+    for (size_t i = 0; i < planes; ++i) {
+        const Vector4& p = planes_[i];
         // The corner furthest along the plane's normal.
         const float x = p.x >= 0 ? box.max.x : box.min.x;
         const float y = p.y >= 0 ? box.max.y : box.min.y;

@@ -14,9 +14,13 @@ public:
     // False only when the box lies wholly outside one plane; a box near a corner of the volume
     // may pass without being seen, which costs a draw but never a hole in the picture.
     bool Overlaps(const Box& box) const;
+    // The same, across the view only: whatever the box's depth.
+    bool OverlapsAcross(const Box& box) const;
 
 private:
-    std::array<Vector4, 6> planes_;  // inside where x·p + y·p + z·p + w >= 0
+    bool Overlaps(const Box& box, size_t planes) const;
+
+    std::array<Vector4, 6> planes_;  // x, y, then depth; inside where x·p + y·p + z·p + w >= 0
 };
 
 }  // namespace engine

@@ -354,3 +354,23 @@ TEST_F(RenderPlan, OnlyTheMovingCastersTheLightsSquareMayHoldAreDrawnIntoIt) {
     EXPECT_EQ(InstancePosition(plan.movingInLight[0], 0), Vector3(-1, 0.5f, 0.2f));
     EXPECT_EQ(plan.light.movingCasters.size(), 1u);
 }
+
+TEST_F(RenderPlan, WhatLiesBesideTheLightsSquareIsDrawnWithoutShadowLookups) {
+    const MaterialPtr grey = Solid({0.5f, 0.5f, 0.5f});
+    AddMesh(GroundMesh(8), grey, {0, 0, 0});
+    const MeshPtr tower = BoxMesh({2, 4, 2});
+    AddMesh(tower, grey, {0, 0, 40})->backdrop = true;  // far beyond the shadows' reach
+    AddMesh(tower, Solid({0.3f, 0.3f, 0.3f}), {0, 0, 2})->backdrop = true;
+    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    Build();
+    ASSERT_EQ(plan.backdrop.size(), 2u);
+    EXPECT_TRUE(plan.backdrop[0].inLight);
+    EXPECT_FALSE(plan.backdrop[1].inLight);
+    ASSERT_EQ(plan.opaqueInView.size(), 1u);
+    EXPECT_TRUE(plan.opaqueInView[0].inLight);
+
+    sun->shadows = LightShadows::None;
+    Build();
+    EXPECT_TRUE(plan.backdrop[1].inLight) << "without shadows there is no square to be beside";
+}
