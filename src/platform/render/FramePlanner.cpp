@@ -310,10 +310,6 @@ std::uint64_t FramePlanner::StillCastersKey(const FramePlan& plan) {
     return key;
 }
 
-}  // namespace engine
-
-namespace engine {
-
 const Box& FramePlanner::BoundsOf(const MeshPtr& mesh) {
     const auto known = [&mesh](const KnownBounds& k) { return k.version == mesh->version && k.mesh.lock() == mesh; };
     const auto found = bounds_.find(mesh.get());
