@@ -1,6 +1,7 @@
 #include "platform/render/FramePlan.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 
@@ -15,14 +16,17 @@ void FramePlan::Clear() {
     instances.clear();
     bones.clear();
     opaque.clear();
+    opaqueInView.clear();
+    movingInLight.clear();
     backdrop.clear();
     transparent.clear();
     effects.Clear();
 }
 
 int FramePlan::DrawCallCount() const {
-    const auto casters = light.shadows ? std::count_if(opaque.begin(), opaque.end(), [](const DrawBatch& b) { return b.castsShadow; }) : 0;
-    return static_cast<int>(casters + opaque.size() + backdrop.size() + (sky ? 1 : 0) + transparent.size() +
+    const auto still = std::count_if(opaque.begin(), opaque.end(), [](const DrawBatch& b) { return b.stillCaster(); });
+    const auto casters = light.shadows ? still + static_cast<std::ptrdiff_t>(movingInLight.size()) : 0;
+    return static_cast<int>(casters + opaqueInView.size() + backdrop.size() + (sky ? 1 : 0) + transparent.size() +
                             effects.runs().size());
 }
 

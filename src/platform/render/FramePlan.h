@@ -24,6 +24,9 @@ struct DrawBatch {
     // Skinned, or one of its renderers moved since the frame before. The shadow map keeps the
     // depth of the casters that stand still.
     bool moving = false;
+    // The light's square reaches across it. Beside the square every shadow lookup lands on the
+    // map's clear border, so it is drawn without them.
+    bool inLight = true;
 
     bool stillCaster() const { return castsShadow && !moving; }
 };
@@ -71,14 +74,16 @@ struct FramePlan {
     SceneLight light;
     std::vector<Matrix4x4> instances;
     std::vector<Matrix4x4> bones;
-    std::vector<DrawBatch> opaque;       // grouped by mesh, material and shadow casting
-    std::vector<DrawBatch> backdrop;     // opaque far scenery, grouped alike
-    std::vector<DrawBatch> transparent;  // back to front
+    std::vector<DrawBatch> opaque;        // grouped by mesh, material and shadow casting; the light's view
+    std::vector<DrawBatch> opaqueInView;  // of those, the instances the camera may see, near to far
+    std::vector<DrawBatch> movingInLight;  // of those, the moving casters the light's square may hold
+    std::vector<DrawBatch> backdrop;      // opaque far scenery in the camera's view, near to far
+    std::vector<DrawBatch> transparent;   // in the camera's view, back to front
     SpriteBatch effects;                 // line strips and particles, world space
 
     void Clear();
     // Draw calls the plan takes at most: shadow casters (when shadows are on; the still ones only
-    // on a frame that draws them again), opaque, backdrop, the sky, transparent, effects.
+    // on a frame that draws them again), opaque in view, backdrop, the sky, transparent, effects.
     int DrawCallCount() const;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/EffectSprites.h"
 #include "platform/render/RenderScene.h"
+#include "platform/render/ViewFrustum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,27 +29,6 @@ std::vector<DrawBatch>& BatchesOf(bool backdrop, FramePlan& plan) { return backd
 
 bool HasGeometry(const MeshPtr& mesh) { return mesh && !mesh->positions.empty() && !mesh->indices.empty(); }
 
-struct Box {
-    Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-
-    bool empty() const { return min.x > max.x; }
-    void Add(const Vector3& p) {
-        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
-    }
-    template <typename Visit>
-    void ForEachCorner(Visit visit) const {
-        for (int i = 0; i < 8; ++i) visit({i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z});
-    }
-};
-
-Box MeshBounds(const Mesh& mesh) {
-    Box box;
-    for (const Vector3& p : mesh.positions) box.Add(p);
-    return box;
-}
-
 }  // namespace
 
 size_t FramePlanner::GroupKeyHash::operator()(const GroupKey& k) const {
@@ -59,6 +39,8 @@ size_t FramePlanner::GroupKeyHash::operator()(const GroupKey& k) const {
 
 void FramePlanner::Build(World& world, FramePlan& plan) {
     plan.Clear();
+    std::swap(lastBounds_, bounds_);
+    bounds_.clear();
     Camera* camera = Camera::main();
     if (!camera) return;
     plan.hasCamera = true;
@@ -81,6 +63,7 @@ void FramePlanner::Build(World& world, FramePlan& plan) {
     EmitOpaque(plan);
     EmitTransparent(plan);
     if (plan.light.shadows) FitShadow(*lights.front(), plan);
+    SelectInView(plan);
 
     for (const auto& line : scene.Live<LineRenderer>()) AppendLineStrip(plan.effects, *line, cameraPosition_);
     const Vector3 right = camera->transform()->right();
@@ -237,14 +220,13 @@ void FramePlanner::EmitTransparent(FramePlan& plan) {
     }
 }
 
-void FramePlanner::FitShadow(const Light& light, FramePlan& plan) const {
+void FramePlanner::FitShadow(const Light& light, FramePlan& plan) {
     Box casters;
     for (const DrawBatch& batch : plan.opaque) {
         if (!batch.castsShadow) continue;
-        const Box local = MeshBounds(*batch.mesh);
+        const Box& local = BoundsOf(batch.mesh);
         for (int i = 0; i < batch.instanceCount; ++i) {
-            const Matrix4x4& model = plan.instances[static_cast<size_t>(batch.firstInstance + i)];
-            local.ForEachCorner([&](const Vector3& c) { casters.Add(model.MultiplyPoint3x4(c)); });
+            local.AddTransformed(plan.instances[static_cast<size_t>(batch.firstInstance + i)], casters);
         }
     }
     if (casters.empty()) {
@@ -275,6 +257,11 @@ void FramePlanner::FitShadow(const Light& light, FramePlan& plan) const {
     const Matrix4x4 projection = Matrix4x4::Orthographic(left, left + extent, bottom, bottom + extent, near, far);
     plan.light.shadowViewProjection = projection * view;
     plan.light.stillCastersKey = StillCastersKey(plan);
+    movingCasters_.clear();
+    for (const DrawBatch& batch : plan.opaque) {
+        if (batch.castsShadow && batch.moving) movingCasters_.push_back(batch);
+    }
+    KeepInView(movingCasters_, ViewFrustum(plan.light.shadowViewProjection), false, plan, plan.movingInLight);
     FindMovingCasters(plan);
 }
 
@@ -289,9 +276,8 @@ void FramePlanner::FindMovingCasters(FramePlan& plan) {
     const auto add = [&](const Matrix4x4& model, const Box& local, Box& area) {
         local.ForEachCorner([&](const Vector3& c) { area.Add(plan.light.shadowViewProjection.MultiplyPoint3x4(model.MultiplyPoint3x4(c))); });
     };
-    for (const DrawBatch& batch : plan.opaque) {
-        if (!batch.castsShadow || !batch.moving) continue;
-        const Box local = MeshBounds(*batch.mesh);
+    for (const DrawBatch& batch : plan.movingInLight) {
+        const Box& local = BoundsOf(batch.mesh);
         Box skinned;
         for (int i = 0; i < batch.boneCount; ++i) add(plan.bones[static_cast<size_t>(batch.firstBone + i)], local, skinned);
         for (int i = 0; i < batch.instanceCount; ++i) {
@@ -322,6 +308,88 @@ std::uint64_t FramePlanner::StillCastersKey(const FramePlan& plan) {
             static_cast<size_t>(batch.instanceCount) * sizeof(Matrix4x4));
     }
     return key;
+}
+
+const Box& FramePlanner::BoundsOf(const MeshPtr& mesh) {
+    const auto known = [&mesh](const KnownBounds& k) { return k.version == mesh->version && k.mesh.lock() == mesh; };
+    const auto found = bounds_.find(mesh.get());
+    if (found != bounds_.end() && known(found->second)) return found->second.box;
+    KnownBounds& entry = bounds_[mesh.get()];
+    const auto last = lastBounds_.find(mesh.get());
+    if (last != lastBounds_.end() && known(last->second)) {
+        entry = last->second;
+        return entry.box;
+    }
+    entry = {mesh, mesh->version, {}};
+    for (const Vector3& p : mesh->positions) entry.box.Add(p);
+    return entry.box;
+}
+
+// Each skinned vertex follows one bone, so the mesh's box carried by every bone holds them all.
+Box FramePlanner::WorldBox(const FramePlan& plan, const DrawBatch& batch, int instance) {
+    const Box& local = BoundsOf(batch.mesh);
+    Box world;
+    if (batch.boneCount > 0) {
+        for (int i = 0; i < batch.boneCount; ++i) local.AddTransformed(plan.bones[static_cast<size_t>(batch.firstBone + i)], world);
+    } else {
+        local.AddTransformed(plan.instances[static_cast<size_t>(batch.firstInstance + instance)], world);
+    }
+    return world;
+}
+
+bool FramePlanner::CutToView(const DrawBatch& batch, const ViewFrustum& view, FramePlan& plan, Seen& seen) {
+    visible_.clear();
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < batch.instanceCount; ++i) {
+        const Box box = WorldBox(plan, batch, i);
+        if (!view.Overlaps(box)) continue;
+        visible_.push_back(i);
+        nearest = std::min(nearest, Vector3::Dot(box.center() - cameraPosition_, cameraForward_));
+    }
+    if (visible_.empty()) return false;
+    seen = {batch, nearest};
+    if (static_cast<int>(visible_.size()) == batch.instanceCount) return true;
+    seen.batch.firstInstance = static_cast<int>(plan.instances.size());
+    seen.batch.instanceCount = static_cast<int>(visible_.size());
+    for (int i : visible_) {
+        const Matrix4x4 model = plan.instances[static_cast<size_t>(batch.firstInstance + i)];  // before the vector grows
+        plan.instances.push_back(model);
+    }
+    return true;
+}
+
+// `from` may be `to`: the batches are read in full before `to` is refilled.
+void FramePlanner::KeepInView(const std::vector<DrawBatch>& from, const ViewFrustum& view, bool nearToFar, FramePlan& plan,
+                              std::vector<DrawBatch>& to) {
+    seen_.clear();
+    for (const DrawBatch& batch : from) {
+        Seen seen;
+        if (CutToView(batch, view, plan, seen)) seen_.push_back(seen);
+    }
+    if (nearToFar) std::stable_sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) { return a.depth < b.depth; });
+    to.clear();
+    for (const Seen& seen : seen_) to.push_back(seen.batch);
+}
+
+// The camera draws what its view holds, the opaque scene near to far so nearer surfaces hide the
+// pixels behind them before they are shaded. The shadow pass keeps every caster: one out of view
+// can still throw its shadow into it.
+void FramePlanner::SelectInView(FramePlan& plan) {
+    const ViewFrustum view(plan.viewProjection);
+    KeepInView(plan.opaque, view, true, plan, plan.opaqueInView);
+    KeepInView(plan.backdrop, view, true, plan, plan.backdrop);
+    KeepInView(plan.transparent, view, false, plan, plan.transparent);
+    if (plan.light.shadows) {
+        MarkInLight(ViewFrustum(plan.light.shadowViewProjection), plan, plan.opaqueInView);
+        MarkInLight(ViewFrustum(plan.light.shadowViewProjection), plan, plan.backdrop);
+    }
+}
+
+void FramePlanner::MarkInLight(const ViewFrustum& light, const FramePlan& plan, std::vector<DrawBatch>& batches) {
+    for (DrawBatch& batch : batches) {
+        batch.inLight = false;
+        for (int i = 0; i < batch.instanceCount && !batch.inLight; ++i) batch.inLight = light.OverlapsAcross(WorldBox(plan, batch, i));
+    }
 }
 
 }  // namespace engine

@@ -3,10 +3,14 @@
 // shadow casting and backdrop become one instanced batch; small meshes drawn once each are merged
 // per material, shadow casting and backdrop; transparent renderers are sorted back to front, neighbours with the same
 // mesh and material instanced together; skinned renderers draw one by one with their bones. Shadow
-// casters that moved since the frame before batch apart from the still ones.
+// casters that moved since the frame before batch apart from the still ones. The camera's own
+// lists hold only the instances its view may see, the opaque and backdrop ones near to far; the
+// light's list of moving casters only those its square may hold.
+#include "platform/render/Box.h"
 #include "platform/render/FramePlan.h"
 #include "platform/render/MeshMerger.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +20,7 @@ class Light;
 class Transform;
 class SkinnedMeshRenderer;
 class World;
+class ViewFrustum;
 
 class FramePlanner {
 public:
@@ -68,6 +73,16 @@ private:
         Matrix4x4 model;
         float depth = 0;
     };
+    // A batch cut down to what the camera may see, and how far along the view its nearest instance is.
+    struct Seen {
+        DrawBatch batch;
+        float depth = 0;
+    };
+    struct KnownBounds {
+        std::weak_ptr<Mesh> mesh;  // so a new mesh at a freed one's address is not taken for it
+        int version = 0;
+        Box box;
+    };
 
     void Collect(World& world, FramePlan& plan);
     // Whether a caster's transform moved since the frame before (a new one counts as moved).
@@ -79,9 +94,18 @@ private:
     void EmitOpaque(FramePlan& plan);
     void EmitTransparent(FramePlan& plan);
     void SetLight(const Light& light, FramePlan& plan) const;
-    void FitShadow(const Light& light, FramePlan& plan) const;
+    void FitShadow(const Light& light, FramePlan& plan);
     static std::uint64_t StillCastersKey(const FramePlan& plan);
-    static void FindMovingCasters(FramePlan& plan);
+    void FindMovingCasters(FramePlan& plan);
+    void SelectInView(FramePlan& plan);
+    void MarkInLight(const ViewFrustum& light, const FramePlan& plan, std::vector<DrawBatch>& batches);
+    void KeepInView(const std::vector<DrawBatch>& from, const ViewFrustum& view, bool nearToFar, FramePlan& plan,
+                    std::vector<DrawBatch>& to);
+    // False when the camera can see none of the batch's instances.
+    bool CutToView(const DrawBatch& batch, const ViewFrustum& view, FramePlan& plan, Seen& seen);
+    // The mesh's model-space box, worked out once for each of its versions.
+    const Box& BoundsOf(const MeshPtr& mesh);
+    Box WorldBox(const FramePlan& plan, const DrawBatch& batch, int instance);
 
     int shadowMapSize_ = kShadowMapSize;
     Vector3 cameraPosition_;
@@ -96,6 +120,11 @@ private:
     std::unordered_map<GroupKey, int, GroupKeyHash> bucketIndex_;  // keyed without the mesh
     std::vector<MergeBucket> buckets_;
     MeshMerger merger_;
+    std::unordered_map<const Mesh*, KnownBounds> bounds_;  // the meshes drawn this frame
+    std::unordered_map<const Mesh*, KnownBounds> lastBounds_;
+    std::vector<int> visible_;  // instances of the batch being cut
+    std::vector<Seen> seen_;
+    std::vector<DrawBatch> movingCasters_;  // of the opaque batches, before the light's square cuts them
 };
 
 }  // namespace engine

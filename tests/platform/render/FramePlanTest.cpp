@@ -188,6 +188,81 @@ TEST_F(RenderPlan, SkinnedPartsFollowTheirBonesAndMissingBonesTheRenderer) {
     EXPECT_EQ(plan.opaque[0].boneCount, 0) << "without bones it is a plain mesh at the renderer";
 }
 
+// The camera at (0, 3, -6) looks at the origin; the casters it cannot see stay in the light's list.
+TEST_F(RenderPlan, TheCameraDrawsOnlyTheInstancesItsViewMayHold) {
+    struct Case {
+        const char* what;
+        MeshPtr mesh;
+        std::vector<Vector3> at;
+        std::vector<Vector3> seen;
+    };
+    const MeshPtr box = BoxMesh({1, 1, 1});
+    const std::vector<Case> cases = {
+        {"all in view", box, {{0, 0, 0}, {1, 0, 2}}, {{0, 0, 0}, {1, 0, 2}}},
+        {"partly in view", box, {{0, 0, -30}, {0, 0, 1}, {100, 0, 0}, {0, 40, 0}}, {{0, 0, 1}}},
+        {"out of view", box, {{0, 0, -30}, {0, 0, 200}}, {}},
+        {"a long wall whose middle is out of view", BoxMesh({40, 1, 1}), {{21, 0, 0}, {0, 0, -30}}, {{21, 0, 0}}},
+    };
+    std::vector<MaterialPtr> materials;
+    for (const Case& c : cases) {
+        materials.push_back(Solid({0.5f, 0.5f, 0.5f}));
+        for (const Vector3& at : c.at) AddMesh(c.mesh, materials.back(), at);
+    }
+    Build();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const auto ofCase = [&](const DrawBatch& b) { return b.material == materials[i]; };
+        const auto lit = std::find_if(plan.opaque.begin(), plan.opaque.end(), ofCase);
+        ASSERT_NE(lit, plan.opaque.end());
+        EXPECT_EQ(lit->instanceCount, static_cast<int>(cases[i].at.size())) << "every caster stays in the light's view";
+        const auto seen = std::find_if(plan.opaqueInView.begin(), plan.opaqueInView.end(), ofCase);
+        if (cases[i].seen.empty()) {
+            EXPECT_EQ(seen, plan.opaqueInView.end());
+            continue;
+        }
+        ASSERT_NE(seen, plan.opaqueInView.end());
+        std::vector<Vector3> drawn;
+        for (int k = 0; k < seen->instanceCount; ++k) drawn.push_back(InstancePosition(*seen, k));
+        EXPECT_EQ(drawn, cases[i].seen);
+    }
+    EXPECT_EQ(plan.opaqueInView.size(), 3u);
+}
+
+TEST_F(RenderPlan, OpaqueAndBackdropDrawNearToFarAndWhatIsOutOfViewIsLeftOut) {
+    const MeshPtr box = BoxMesh({1, 1, 1});
+    for (float z : {8.0f, 2.0f, 5.0f}) AddMesh(box, Solid({0.5f, 0.5f, 0.5f}), {0, 0, z});
+    for (float z : {60.0f, 30.0f, -30.0f}) AddMesh(box, Solid({0.2f, 0.2f, 0.2f}), {0, 0, z})->backdrop = true;
+    AddMesh(box, Solid({1, 1, 1, 0.5f}, BlendMode::Transparent), {0, 0, -30});
+    Build();
+    const auto depths = [this](const std::vector<DrawBatch>& batches) {
+        std::vector<float> z;
+        for (const DrawBatch& b : batches) z.push_back(InstancePosition(b, 0).z);
+        return z;
+    };
+    EXPECT_EQ(depths(plan.opaqueInView), (std::vector<float>{2, 5, 8}));
+    EXPECT_EQ(depths(plan.backdrop), (std::vector<float>{30, 60}));
+    EXPECT_TRUE(plan.transparent.empty());
+}
+
+TEST_F(RenderPlan, ASkinnedPartIsInViewWhereItsBonesAre) {
+    auto mesh = BoxMesh({0.5f, 0.5f, 0.5f});
+    mesh->boneIndices.assign(mesh->positions.size(), 0);
+    GameObject* model = GameObject::Create("Model");
+    model->transform()->SetPosition({0, 0, -30});  // behind the camera
+    GameObject* hand = GameObject::Create("Hand", model->transform());
+    hand->transform()->SetPosition({0, 1, 0});
+    auto* skin = model->AddComponent<SkinnedMeshRenderer>();
+    skin->sharedMesh = mesh;
+    skin->bones = {hand->transform()};
+    Build();
+    EXPECT_EQ(plan.opaqueInView.size(), 1u);
+
+    hand->transform()->SetPosition({0, 1, -30});
+    Build();
+    EXPECT_TRUE(plan.opaqueInView.empty());
+    EXPECT_EQ(plan.opaque.size(), 1u);
+}
+
 TEST_F(RenderPlan, TheLightGivesDirectionColourAndAShadowBoxAroundTheCasters) {
     AddMesh(GroundMesh(4), Solid({0.5f, 0.5f, 0.5f}), {0, 0, 0});
     AddMesh(BoxMesh({1, 2, 1}), Solid({1, 0, 0}), {1, 1, 0});
@@ -261,4 +336,41 @@ TEST_F(RenderPlan, StillShadowCastersKeepTheirKeyWhileMovingOnesBatchApart) {
     camera->transform()->SetPosition({0.1f, 3, 30});
     Build();
     EXPECT_FALSE(kept.Same(plan)) << "the camera left the shadow square";
+}
+
+TEST_F(RenderPlan, OnlyTheMovingCastersTheLightsSquareMayHoldAreDrawnIntoIt) {
+    const MaterialPtr grey = Solid({0.5f, 0.5f, 0.5f});
+    AddMesh(GroundMesh(8), grey, {0, 0, 0});
+    const MeshPtr body = BoxMesh({0.5f, 1, 0.5f}, "runner");
+    MeshRenderer* near = AddMesh(body, grey, {-1, 0.5f, 0});
+    MeshRenderer* far = AddMesh(body, grey, {0, 0.5f, 40});  // beyond the shadows' reach
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({50, -30, 0});
+    Build();
+    near->transform()->SetPosition({-1, 0.5f, 0.2f});
+    far->transform()->SetPosition({0, 0.5f, 40.2f});
+    Build();
+    ASSERT_EQ(plan.movingInLight.size(), 1u);
+    ASSERT_EQ(plan.movingInLight[0].instanceCount, 1);
+    EXPECT_EQ(InstancePosition(plan.movingInLight[0], 0), Vector3(-1, 0.5f, 0.2f));
+    EXPECT_EQ(plan.light.movingCasters.size(), 1u);
+}
+
+TEST_F(RenderPlan, WhatLiesBesideTheLightsSquareIsDrawnWithoutShadowLookups) {
+    const MaterialPtr grey = Solid({0.5f, 0.5f, 0.5f});
+    AddMesh(GroundMesh(8), grey, {0, 0, 0});
+    const MeshPtr tower = BoxMesh({2, 4, 2});
+    AddMesh(tower, grey, {0, 0, 40})->backdrop = true;  // far beyond the shadows' reach
+    AddMesh(tower, Solid({0.3f, 0.3f, 0.3f}), {0, 0, 2})->backdrop = true;
+    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    Build();
+    ASSERT_EQ(plan.backdrop.size(), 2u);
+    EXPECT_TRUE(plan.backdrop[0].inLight);
+    EXPECT_FALSE(plan.backdrop[1].inLight);
+    ASSERT_EQ(plan.opaqueInView.size(), 1u);
+    EXPECT_TRUE(plan.opaqueInView[0].inLight);
+
+    sun->shadows = LightShadows::None;
+    Build();
+    EXPECT_TRUE(plan.backdrop[1].inLight) << "without shadows there is no square to be beside";
 }

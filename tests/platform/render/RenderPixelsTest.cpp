@@ -198,6 +198,7 @@ TEST_F(RenderPixels, ChangedMeshesAndTexturesAreUploadedAgainAndBadOnesAreSkippe
     EXPECT_NEAR(At({0, 1, 0}).b, 230, 1) << "the box has moved out of view";
 
     Log::Capture log;
+    for (Vector3& p : box->positions) p -= {0, 20, 0};  // back in view, where it would be drawn
     box->indices.push_back(999);
     ++box->version;
     Draw();

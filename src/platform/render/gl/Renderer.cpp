@@ -65,11 +65,17 @@ struct MeshPass {
 };
 
 // Which of a list's batches are drawn.
-enum class BatchFilter { All, StillCasters, MovingCasters };
+enum class BatchFilter { All, StillCasters, MovingCasters, InLight, BesideLight };
 
 bool Passes(const DrawBatch& batch, BatchFilter filter) {
-    if (filter == BatchFilter::All) return true;
-    return batch.castsShadow && batch.moving == (filter == BatchFilter::MovingCasters);
+    switch (filter) {
+        case BatchFilter::All: return true;
+        case BatchFilter::StillCasters: return batch.stillCaster();
+        case BatchFilter::MovingCasters: return batch.castsShadow && batch.moving;
+        case BatchFilter::InLight: return batch.inLight;
+        case BatchFilter::BesideLight: return !batch.inLight;
+    }
+    return false;
 }
 
 struct SkyUniforms {
@@ -244,6 +250,7 @@ struct Renderer::Impl {
     void SetLitUniforms(const LitUniforms& surface) const;
     void DrawSky(const ScenePrograms& programs);
     void DrawMeshes(const std::vector<DrawBatch>& batches, const MeshPass& pass, BatchFilter filter);
+    void DrawLit(const std::vector<DrawBatch>& batches, const LitProgram& lit, const ScenePrograms& programs);
     void DrawSprites(const SpriteBatch& batch, const Matrix4x4& matrix, GLuint sampler);
     void DrawUiSprites();
 
@@ -399,12 +406,12 @@ void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     Blend(false);
-    RunPass(RenderPass::Opaque, [&] { DrawMeshes(plan.opaque, UseLit(scene), BatchFilter::All); });
+    RunPass(RenderPass::Opaque, [&] { DrawLit(plan.opaqueInView, scene, programs); });
     // Behind the nearer surfaces: most of the backdrop's and the sky's pixels fail the depth test
     // before they are shaded.
     const LitProgram& backdrop = quality.backdropShadows ? scene : programs.unshadowed;
     RunPass(RenderPass::Backdrop, [&] {
-        DrawMeshes(plan.backdrop, UseLit(backdrop), BatchFilter::All);
+        DrawLit(plan.backdrop, backdrop, programs);
         if (plan.sky) DrawSky(programs);
     });
 
@@ -413,6 +420,16 @@ void Renderer::Impl::DrawScenePasses(const ScenePrograms& programs, bool shadows
     RunPass(RenderPass::Transparent, [&] { DrawMeshes(plan.transparent, UseLit(scene), BatchFilter::All); });
     RunPass(RenderPass::Particles, [&] { DrawSprites(plan.effects, plan.viewProjection, clampSampler); });
     glDepthMask(GL_TRUE);
+}
+
+// The batches beside the light's square without the shadow lookups that could only find it clear.
+void Renderer::Impl::DrawLit(const std::vector<DrawBatch>& batches, const LitProgram& lit, const ScenePrograms& programs) {
+    if (&lit == &programs.unshadowed) {
+        DrawMeshes(batches, UseLit(lit), BatchFilter::All);
+        return;
+    }
+    DrawMeshes(batches, UseLit(lit), BatchFilter::InLight);
+    DrawMeshes(batches, UseLit(programs.unshadowed), BatchFilter::BesideLight);
 }
 
 // Makes the lit program (while counting the counting one) current with the frame's uniforms.
@@ -491,7 +508,8 @@ void Renderer::Impl::DrawShadowCasters(const ScenePrograms& programs, BatchFilte
     glUseProgram(counting ? countPrograms->mesh.id() : programs.depth.id());
     const MeshUniforms& mesh = counting ? countPrograms->meshUniforms : programs.depthMesh;
     glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, plan.light.shadowViewProjection.data());
-    DrawMeshes(plan.opaque, {mesh, nullptr}, casters);
+    // The moving ones come from the light's own list, which leaves out those outside its square.
+    DrawMeshes(casters == BatchFilter::MovingCasters ? plan.movingInLight : plan.opaque, {mesh, nullptr}, casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
