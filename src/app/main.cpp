@@ -42,14 +42,11 @@ int main(int argc, char** argv) {
         return inUse ? kExitDataDirectoryInUse : kExitDataDirectory;
     }
 
-    std::unique_ptr<RunRecorder> recorder;
-    if (options.headless || kWindowedRunsRecorded) {
-        recorder = StartRecording(options, JoinCommandLine(argc, argv), services->seed(), services->dataDir(),
-                                  services->run());
-        if (!recorder && !options.recordPath.empty()) {
-            std::fprintf(stderr, "vaulter: cannot write the recording %s\n", options.recordPath.c_str());
-            return kExitRecordUnwritable;
-        }
+    std::unique_ptr<RunRecorder> recorder = StartRecording(options, JoinCommandLine(argc, argv), services->seed(),
+                                                           services->dataDir(), services->run());
+    if (!recorder && !options.recordPath.empty()) {
+        std::fprintf(stderr, "vaulter: cannot write the recording %s\n", options.recordPath.c_str());
+        return kExitRecordUnwritable;
     }
 
     engine::World world;
