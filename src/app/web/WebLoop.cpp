@@ -12,11 +12,17 @@
 
 #include <emscripten.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
 
 double NowSeconds() { return emscripten_get_now() / 1000.0; }
+
+// The wall clock (the browser's Date), which runs on while the page sleeps.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -98,14 +104,14 @@ void WebLoop::SetPaused(bool paused) {
     if (paused) {
         // Before the pause itself, which the recording keeps with the frame after it.
         if (recorder_) recorder_->Checkpoint(engine::PlayerPrefs::Store());
-        pausedAtMs_ = emscripten_date_now();
+        pausedAtSeconds_ = WallSeconds();
         window_->SetPaused(*world_, true);
         emscripten_pause_main_loop();
         return;
     }
     // The local clock moves with the frames, and none ran while the page slept: dates move on by
     // the time away (not backwards when the device's clock was set back meanwhile).
-    if (const auto slept = std::llround((emscripten_date_now() - pausedAtMs_) / 1000.0); slept > 0) {
+    if (const auto slept = std::llround(WallSeconds() - pausedAtSeconds_); slept > 0) {
         engine::Device::AdvanceClock(static_cast<int>(slept));
         if (recorder_) recorder_->Slept(static_cast<std::uint64_t>(slept));
     }

@@ -47,7 +47,7 @@ private:
     RunRecorder* recorder_ = nullptr;
     std::optional<RunFrames> frames_;
     double lastSeconds_ = 0.0;
-    double pausedAtMs_ = 0.0;  // on the wall clock, which runs on while the page sleeps
+    double pausedAtSeconds_ = 0.0;  // on the wall clock
     bool paused_ = false;
     bool levelRunning_ = false;
 };
