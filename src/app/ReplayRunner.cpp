@@ -110,7 +110,7 @@ int RunReplay(const AppOptions& options) {
     Say(stdout, fmt::format("replay of {} matches its run{}: {} frames, {} analytics events (digest {:016x}), saved "
                             "store digest {:016x}",
                             options.replayPath,
-                            recording.endsAtCheckpoint ? " as far as its last stop in the background (it was killed there)" : "",
+                            recording.endsAtCheckpoint ? " up to its last stop in the background, where the recording ends" : "",
                             outcome.produced.frames, outcome.produced.analyticsEvents, outcome.produced.analytics,
                             outcome.produced.store));
     return 0;

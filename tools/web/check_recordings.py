@@ -1,7 +1,7 @@
 """Browser check of the recordings on a phone (412x915 at 2.6, touch): a level played by touch is
 recorded as it goes; the page hidden (where a phone may kill it) has written it so far, in its
 data directory and in IndexedDB for the next start, and shown again it offers the file as a
-download. The native build then replays the download, and says whether it came out the same."""
+download, which the native build of the same commit replays to the same analytics and store."""
 import base64
 import os
 import shutil
@@ -84,12 +84,11 @@ def check(web, origin, out, native_binary):
             return
         path = os.path.join(scratch, newest[0])
         open(path, "wb").write(base64.b64decode(download))
-        # A figure, not a check: whether the browser's run comes out the same natively (README).
-        replay = subprocess.run([native_binary, "--replay", path], capture_output=True, text=True)
         shutil.copy(path, os.path.join(out, "web-recording.vrec"))
-        said = (replay.stdout + replay.stderr).strip().splitlines()
-        print(f"check-web: the browser's recording replayed natively: exit {replay.returncode}: "
-              f"{said[-1] if said else ''}", flush=True)
+        replay = subprocess.run([native_binary, "--replay", path], capture_output=True, text=True)
+        said = [line for line in (replay.stdout + replay.stderr).splitlines() if line.startswith("vaulter:")]
+        web.report(replay.returncode == 0, "the native build replays the download to the same analytics and store",
+                   f"exit {replay.returncode}: {' '.join(said)}")
     finally:
         browser.terminate()
         browser.wait(10)
