@@ -55,10 +55,6 @@ int main(int argc, char** argv) {
     world.Frame(0.0f);  // builds scene 0
     const int exitCode = options.headless ? RunHeadless(world, options, recorder.get())
                                           : RunWindowed(world, options, recorder.get());
-    if (recorder) {
-        const RunDigest digest = recorder->Finish(services->run().store());
-        engine::Log::Info("recording: {} frames, {} analytics events in {}", digest.frames, digest.analyticsEvents,
-                          recorder->path().string());
-    }
+    if (recorder) FinishRecording(*recorder, services->run().store());
     return exitCode;
 }

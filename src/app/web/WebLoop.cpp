@@ -1,5 +1,6 @@
 #include "app/web/WebLoop.h"
 
+#include "app/RunRecording.h"
 #include "flow/GameManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -50,11 +51,7 @@ void WebLoop::RestartClock() { lastSeconds_ = NowSeconds(); }
 
 void WebLoop::EndRun(int exitCode) {
     emscripten_cancel_main_loop();
-    if (recorder_) {
-        const RunDigest digest = recorder_->Finish(engine::PlayerPrefs::Store());
-        engine::Log::Info("recording: {} frames, {} analytics events in {}", digest.frames, digest.analyticsEvents,
-                          recorder_->path().string());
-    }
+    if (recorder_) FinishRecording(*recorder_, engine::PlayerPrefs::Store());
     EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, exitCode);
 }
 
