@@ -18,7 +18,7 @@ emcmake cmake -S . -B "$out/.game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVAULTER_WEB_DEPS="$PWD/$out/.deps/prefix" >/dev/null
 cmake --build "$out/.game" -j4
 cp "$out/.game/vaulter.js" "$out/.game/vaulter.wasm" "$out/.game/vaulter.data" src/app/web/index.html "$out/"
-cp src/app/web/{lifecycle,tab-owner,loader,offline,phone,sw}.js src/app/web/manifest.webmanifest "$out/"
+cp src/app/web/{lifecycle,tab-owner,loader,offline,phone,recordings,sw}.js src/app/web/manifest.webmanifest "$out/"
 # The launcher icons and favicon, painted by a native tool of the desktop build (build/).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target app-icons -j4

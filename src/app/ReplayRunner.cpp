@@ -107,9 +107,11 @@ int RunReplay(const AppOptions& options) {
         Say(stderr, fmt::format("the replay of {} differs from its run: {}", options.replayPath, difference));
         return kExitDiffers;
     }
-    Say(stdout, fmt::format("replay of {} matches its run: {} frames, {} analytics events (digest {:016x}), saved "
+    Say(stdout, fmt::format("replay of {} matches its run{}: {} frames, {} analytics events (digest {:016x}), saved "
                             "store digest {:016x}",
-                            options.replayPath, outcome.produced.frames, outcome.produced.analyticsEvents,
-                            outcome.produced.analytics, outcome.produced.store));
+                            options.replayPath,
+                            recording.endsAtCheckpoint ? " up to its last stop in the background, where the recording ends" : "",
+                            outcome.produced.frames, outcome.produced.analyticsEvents, outcome.produced.analytics,
+                            outcome.produced.store));
     return 0;
 }

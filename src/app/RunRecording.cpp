@@ -20,6 +20,12 @@ std::optional<std::string> ReadRemoteConfigFile(const std::filesystem::path& dat
 
 }  // namespace
 
+void FinishRecording(RunRecorder& recorder, engine::SettingsStore& store) {
+    const RunDigest digest = recorder.Finish(store);
+    engine::Log::Info("recording: {} frames, {} analytics events in {}", digest.frames, digest.analyticsEvents,
+                      recorder.path().string());
+}
+
 std::string JoinCommandLine(int argc, char** argv) {
     std::string line;
     for (int i = 0; i < argc; ++i) line += (i > 0 ? " " : "") + std::string(argv[i]);

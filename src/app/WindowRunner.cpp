@@ -37,8 +37,6 @@ std::optional<DrawSteps> ChooseDrawSteps(engine::Renderer& renderer, const AppOp
 
 }  // namespace
 
-const bool kWindowedRunsRecorded = true;
-
 int RunWindowed(engine::World& world, const AppOptions& options, RunRecorder* recorder) {
     std::string error;
     auto window = engine::Window::Open({options.size}, &error);

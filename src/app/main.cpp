@@ -42,14 +42,11 @@ int main(int argc, char** argv) {
         return inUse ? kExitDataDirectoryInUse : kExitDataDirectory;
     }
 
-    std::unique_ptr<RunRecorder> recorder;
-    if (options.headless || kWindowedRunsRecorded) {
-        recorder = StartRecording(options, JoinCommandLine(argc, argv), services->seed(), services->dataDir(),
-                                  services->run());
-        if (!recorder && !options.recordPath.empty()) {
-            std::fprintf(stderr, "vaulter: cannot write the recording %s\n", options.recordPath.c_str());
-            return kExitRecordUnwritable;
-        }
+    std::unique_ptr<RunRecorder> recorder = StartRecording(options, JoinCommandLine(argc, argv), services->seed(),
+                                                           services->dataDir(), services->run());
+    if (!recorder && !options.recordPath.empty()) {
+        std::fprintf(stderr, "vaulter: cannot write the recording %s\n", options.recordPath.c_str());
+        return kExitRecordUnwritable;
     }
 
     engine::World world;
@@ -58,10 +55,6 @@ int main(int argc, char** argv) {
     world.Frame(0.0f);  // builds scene 0
     const int exitCode = options.headless ? RunHeadless(world, options, recorder.get())
                                           : RunWindowed(world, options, recorder.get());
-    if (recorder) {
-        const RunDigest digest = recorder->Finish(services->run().store());
-        engine::Log::Info("recording: {} frames, {} analytics events in {}", digest.frames, digest.analyticsEvents,
-                          recorder->path().string());
-    }
+    if (recorder) FinishRecording(*recorder, services->run().store());
     return exitCode;
 }

@@ -16,6 +16,7 @@ constexpr std::uint8_t kBackKey = 0x86;
 constexpr std::uint8_t kPause = 0x87;
 constexpr std::uint8_t kResume = 0x88;
 constexpr std::uint8_t kScreenSize = 0x89;    // + varint width, varint height
+constexpr std::uint8_t kSlept = 0x8A;         // + varint seconds
 constexpr std::int64_t kSmallDelta = 64;
 constexpr double kSixteenths = 16.0;
 constexpr double kLargestSixteenths = 1e12;  // far past any screen; the deltas then stay in range
@@ -83,6 +84,10 @@ void FrameEncoder::Frame(float deltaSeconds, ByteWriter& out) {
         out.Varint(static_cast<std::uint64_t>(pending_.screen->width));
         out.Varint(static_cast<std::uint64_t>(pending_.screen->height));
     }
+    if (pending_.sleptSeconds > 0) {
+        out.Byte(kSlept);
+        out.Varint(pending_.sleptSeconds);
+    }
     for (const engine::InputEvent& event : pending_.events) {
         out.Byte(EventCode(event.kind));
         if (!HasPosition(event.kind)) continue;
@@ -126,7 +131,7 @@ public:
             if (!Op(in_.Byte())) return false;
         }
         // A chunk ends with a frame: events are written with the frame they come before.
-        return !in_.failed() && !pending_.screen && pending_.events.empty();
+        return !in_.failed() && !holdsEvents();
     }
 
 private:
@@ -157,6 +162,12 @@ private:
                 pending_.screen = ScreenSize{static_cast<int>(width), static_cast<int>(height)};
                 return true;
             }
+            case kSlept: {
+                const std::uint64_t seconds = in_.Varint();
+                if (seconds == 0 || seconds > kMostSleptSeconds) return false;
+                pending_.sleptSeconds += seconds;
+                return true;
+            }
             default: return false;
         }
     }
@@ -172,7 +183,7 @@ private:
 
     // Frames of the last step, with nothing fed between them.
     bool Repeat(std::uint64_t count) {
-        if (!anyStep_ || count == 0 || count > kMostRepeats || pending_.screen || !pending_.events.empty()) return false;
+        if (!anyStep_ || count == 0 || count > kMostRepeats || holdsEvents()) return false;
         frames_.back().count += count;
         return true;
     }
@@ -189,6 +200,8 @@ private:
         pending_.events.push_back({kind, {}});
         return true;
     }
+
+    bool holdsEvents() const { return pending_.screen || !pending_.events.empty() || pending_.sleptSeconds > 0; }
 
     // Deltas that would leave the range the encoder writes are damage (and would overflow).
     bool Position(std::int64_t& previous, float& value) {
@@ -207,6 +220,8 @@ private:
 
     // A year of frames at 1000 fps: more is a damaged count, not a recording.
     static constexpr std::uint64_t kMostRepeats = 1ull << 35;
+    // Ten years asleep: more is damage, and the clock's seconds stay within an int.
+    static constexpr std::uint64_t kMostSleptSeconds = 10ull * 366 * 24 * 3600;
     static constexpr auto kMostUnits = static_cast<std::uint64_t>(kLargestUnits);
     static constexpr auto kMostSixteenths = static_cast<std::int64_t>(2 * kLargestSixteenths);
 

@@ -14,13 +14,14 @@ public:
     // Kept for the next frame; events after the last frame of a run are never written.
     void Event(const engine::InputEvent& event) { pending_.events.push_back(event); }
     void Screen(const ScreenSize& size) { pending_.screen = size; }
+    void Slept(std::uint64_t seconds) { pending_.sleptSeconds += seconds; }
     // Writes the frame (its screen size, events and step) into `out`.
     void Frame(float deltaSeconds, ByteWriter& out);
     // Ends a chunk: writes what is held back (a run of equal steps) and starts afresh.
     void EndChunk(ByteWriter& out);
 
 private:
-    bool holdsEvents() const { return !pending_.events.empty() || pending_.screen.has_value(); }
+    bool holdsEvents() const { return !pending_.events.empty() || pending_.screen || pending_.sleptSeconds > 0; }
     void Position(float value, std::int64_t& previous, ByteWriter& out) const;
     void WriteRepeats(ByteWriter& out);
 

@@ -14,9 +14,16 @@
 
 namespace recording_format {
 inline constexpr char kMagic[8] = {'V', 'A', 'U', 'L', 'T', 'R', 'E', 'C'};
-inline constexpr std::uint64_t kVersion = 1;
+inline constexpr std::uint64_t kVersion = 2;
 
-enum class ChunkKind : std::uint8_t { Header = 'H', Store = 'S', Remote = 'C', Frames = 'F', End = 'E' };
+enum class ChunkKind : std::uint8_t {
+    Header = 'H',
+    Store = 'S',
+    Remote = 'C',
+    Frames = 'F',
+    Checkpoint = 'P',  // what the run had produced when the app went to the background
+    End = 'E',
+};
 
 // Frame steps are kept in tenths of a millisecond where that is exact (a window's measured frames
 // are rounded to it), otherwise as the float itself.
@@ -50,6 +57,9 @@ struct RecordedFrame {
     std::vector<engine::InputEvent> events;
     float deltaSeconds = 0.0f;
     std::uint64_t count = 1;
+    // The app slept this long in the background (a browser page hidden): the local clock moves on
+    // by it as the app resumes.
+    std::uint64_t sleptSeconds = 0;
 
     bool operator==(const RecordedFrame&) const = default;
 };
@@ -70,6 +80,9 @@ struct Recording {
     std::optional<std::string> remoteConfigFile;  // the saved remote values' file, when there was one
     std::vector<RecordedFrame> frames;
     RunDigest end;
+    // The run was killed after going to the background: `frames` and `end` are those of its last
+    // checkpoint, and what it did after that is lost.
+    bool endsAtCheckpoint = false;
 };
 
 // The frame step a recording keeps exactly in its compact form: `seconds` rounded to the unit.

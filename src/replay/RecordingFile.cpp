@@ -91,7 +91,13 @@ public:
             ended = kind == ChunkKind::End;
         }
         if (!sawHeader_) return Refuse(RecordingFault::Damaged, "cut short before its header");
-        if (!ended) {
+        if (!ended && checkpoint_) {
+            // A page or a phone app killed in the background: check the replay as far as it went.
+            recording.frames.resize(checkpoint_->framesHeld);
+            recording.end = checkpoint_->digest;
+            recording.endsAtCheckpoint = true;
+            framesSeen_ = checkpoint_->digest.frames;
+        } else if (!ended) {
             return Refuse(RecordingFault::Unfinished,
                           fmt::format("no closing chunk after {} frames: the run stopped without ending (a crash or "
                                       "a kill), so there is nothing to check a replay against",
@@ -115,6 +121,7 @@ private:
             case ChunkKind::Store: return "saved store";
             case ChunkKind::Remote: return "remote values";
             case ChunkKind::Frames: return "frames";
+            case ChunkKind::Checkpoint: return "checkpoint";
             case ChunkKind::End: return "closing";
         }
         return fmt::format("unknown kind 0x{:02x}", static_cast<unsigned>(kind));
@@ -160,6 +167,12 @@ private:
                 for (std::size_t i = before; i < r.frames.size(); ++i) framesSeen_ += r.frames[i].count;
                 return true;
             }
+            case ChunkKind::Checkpoint: {
+                Checkpoint checkpoint{{}, r.frames.size()};
+                if (!sawStore_ || !DecodeEnd(payload, checkpoint.digest) || checkpoint.digest.frames != framesSeen_) return false;
+                checkpoint_ = checkpoint;
+                return true;
+            }
             case ChunkKind::End: return sawStore_ && DecodeEnd(payload, r.end);
         }
         return false;
@@ -171,6 +184,12 @@ private:
     bool sawStore_ = false;
     bool sawRemote_ = false;
     std::uint64_t framesSeen_ = 0;
+    // The last checkpoint: what the run had produced, and how many of the frames before it.
+    struct Checkpoint {
+        RunDigest digest;
+        std::size_t framesHeld = 0;
+    };
+    std::optional<Checkpoint> checkpoint_;
 };
 
 }  // namespace

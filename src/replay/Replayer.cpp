@@ -1,6 +1,7 @@
 #include "replay/Replayer.h"
 
 #include "data/SavedValueRanges.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/remote/RemoteConfigFile.h"
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <variant>
 
 namespace fs = std::filesystem;
@@ -81,6 +83,19 @@ void Deliver(const engine::InputEvent& event, engine::World& world) {
     }
 }
 
+// The clock moves on by the time slept just before the app resumed, as the run's did.
+void DeliverEvents(const RecordedFrame& frame, engine::World& world) {
+    std::uint64_t slept = frame.sleptSeconds;
+    const auto wake = [&slept] {
+        if (slept > 0) engine::Device::AdvanceClock(static_cast<int>(std::exchange(slept, 0)));
+    };
+    for (const engine::InputEvent& event : frame.events) {
+        if (event.kind == engine::InputEventKind::Resume) wake();
+        Deliver(event, world);
+    }
+    wake();
+}
+
 }  // namespace
 
 ReplayOutcome Replay(const Recording& recording, ReplayWatcher* watcher) {
@@ -107,7 +122,7 @@ ReplayOutcome Replay(const Recording& recording, ReplayWatcher* watcher) {
                 engine::Screen::width = frame.screen->width;
                 engine::Screen::height = frame.screen->height;
             }
-            for (const engine::InputEvent& event : frame.events) Deliver(event, world);
+            DeliverEvents(frame, world);
             for (std::uint64_t i = 0; i < frame.count && !outcome.stopped; ++i) {
                 frames.Step(frame.deltaSeconds);
                 // A window's run lays its UI out for the screen when it draws: a replay that does not

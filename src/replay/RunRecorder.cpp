@@ -49,9 +49,19 @@ void RunRecorder::WriteFrames() {
     framesInChunk_ = 0;
 }
 
+RunDigest RunRecorder::Produced(engine::SettingsStore& store) const {
+    return {frameCount_, analytics_->events(), analytics_->digest(), StoreDigest(store.Entries())};
+}
+
+void RunRecorder::Checkpoint(engine::SettingsStore& store) {
+    if (finished_) return;
+    WriteFrames();
+    writer_->Chunk(ChunkKind::Checkpoint, EncodeEnd(Produced(store)));
+}
+
 RunDigest RunRecorder::Finish(engine::SettingsStore& store) {
     WriteFrames();
-    const RunDigest digest{frameCount_, analytics_->events(), analytics_->digest(), StoreDigest(store.Entries())};
+    const RunDigest digest = Produced(store);
     if (!finished_) writer_->Chunk(ChunkKind::End, EncodeEnd(digest));
     finished_ = true;
     engine::Input::SetListener(nullptr);

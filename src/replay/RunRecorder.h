@@ -35,6 +35,11 @@ public:
     const std::shared_ptr<AnalyticsDigestSink>& analytics() const { return analytics_; }
     // Before each of the run's frames, with the step the frame runs.
     void BeforeFrame(float deltaSeconds);
+    // The app goes to the background, where it may be killed: writes the frames so far and what
+    // they produced, which a replay of a recording that stops here is checked against.
+    void Checkpoint(engine::SettingsStore& store);
+    // The app slept this long in the background; the local clock moves on by it as it resumes.
+    void Slept(std::uint64_t seconds) { encoder_.Slept(seconds); }
     // Writes the closing chunk with what the run produced; later frames are not recorded.
     RunDigest Finish(engine::SettingsStore& store);
     const std::filesystem::path& path() const { return writer_->path(); }
@@ -43,6 +48,7 @@ private:
     explicit RunRecorder(std::unique_ptr<RecordingWriter> writer);
     void Heard(const engine::InputEvent& event);
     void WriteFrames();
+    RunDigest Produced(engine::SettingsStore& store) const;
 
     std::unique_ptr<RecordingWriter> writer_;
     std::shared_ptr<AnalyticsDigestSink> analytics_ = std::make_shared<AnalyticsDigestSink>();

@@ -25,13 +25,13 @@ Recording Sample() {
     r.startStore = {{"Diamond", 120}, {"Level", 3}, {"VolumeMusic", 0.75f}};
     r.remoteConfigFile = R"({"levels":""})";
     // A window's frames: jittery steps, a press, a drag at fractional and whole pixels, a release,
-    // a stay in the background, a resized window, and a run of equal steps.
+    // an hour in the background, a resized window, and a run of equal steps.
     r.frames = {
         {ScreenSize{540, 960}, {}, 0.0167f, 1},
         {std::nullopt, {{InputEventKind::PointerDown, {270.0f, 800.0f}}}, 0.0166f, 1},
         {std::nullopt, {{InputEventKind::PointerMove, {281.3f, 790.25f}}, {InputEventKind::PointerMove, {300.0f, -2.5f}}}, 0.0233f, 1},
         {std::nullopt, {{InputEventKind::PointerUp, {300.0f, 760.0f}}, {InputEventKind::BackKey, {}}}, 1.0f / 60.0f, 1},
-        {ScreenSize{1080, 1920}, {{InputEventKind::Pause, {}}, {InputEventKind::Resume, {}}}, 0.25f, 40},
+        {ScreenSize{1080, 1920}, {{InputEventKind::Pause, {}}, {InputEventKind::Resume, {}}}, 0.25f, 40, 3600},
     };
     r.end = {44, 17, 0x1122334455667788ull, 0x99aabbccddeeff00ull};
     return r;
@@ -50,6 +50,7 @@ std::string Bytes(const Recording& r, const fs::path& path) {
             FrameEncoder encoder;
             ByteWriter out;
             if (frame.screen) encoder.Screen(*frame.screen);
+            encoder.Slept(frame.sleptSeconds);
             for (const InputEvent& event : frame.events) encoder.Event(event);
             for (std::uint64_t i = 0; i < frame.count; ++i) encoder.Frame(frame.deltaSeconds, out);
             encoder.EndChunk(out);
@@ -116,7 +117,7 @@ TEST_F(RecordingFileTest, DamageIsRefusedWithItsReason) {
     std::string swapped = good.substr(0, frames) + good.substr(secondFrames, ChunkStart(good, 5) - secondFrames) +
                           good.substr(frames, secondFrames - frames) + good.substr(ChunkStart(good, 5));
     std::string version = good;
-    version[8] = 2;
+    version[8] = 3;
     // Checksummed, so no accident: a repeat before any step, and a pointer sent past any screen.
     const auto withFrames = [&](std::string payload) {
         Recording r = Sample();
@@ -145,7 +146,7 @@ TEST_F(RecordingFileTest, DamageIsRefusedWithItsReason) {
     };
     const Case cases[] = {
         {"not a recording", "PNG\x89 whatever", RecordingFault::NotARecording, "not a Vaulter recording"},
-        {"a later format", version, RecordingFault::OtherFormat, "format version 2; this build reads version 1"},
+        {"a later format", version, RecordingFault::OtherFormat, "format version 3; this build reads version 2"},
         {"cut inside the mark", good.substr(0, 5), RecordingFault::NotARecording, "no VAULTREC mark"},
         {"cut inside a chunk", good.substr(0, frames + 3), RecordingFault::Damaged, "cut short in chunk 3"},
         {"cut inside the closing chunk", good.substr(0, good.size() - 1), RecordingFault::Damaged, "cut short in chunk 8"},
@@ -164,6 +165,39 @@ TEST_F(RecordingFileTest, DamageIsRefusedWithItsReason) {
         EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
     }
     EXPECT_NE(ParseRecording(flipped).reason.find("checksum does not match"), std::string::npos);
+}
+
+// A page is killed while hidden, after its checkpoint: the frames before it, and what they
+// produced, are what a replay is checked against; the frames after it are lost.
+TEST_F(RecordingFileTest, AKilledRunIsReadUpToItsLastCheckpoint) {
+    const Recording r = Sample();
+    const auto killed = [&](std::uint64_t checkpointFrames) {
+        std::string error;
+        {
+            auto writer = RecordingWriter::Create(path, &error);
+            writer->Chunk(ChunkKind::Header, EncodeHeader(r.header));
+            writer->Chunk(ChunkKind::Store, EncodeStore(r.startStore));
+            writer->Chunk(ChunkKind::Remote, EncodeRemote(r.remoteConfigFile));
+            for (std::size_t i = 0; i < r.frames.size(); ++i) {
+                FrameEncoder encoder;
+                ByteWriter out;
+                encoder.Frame(r.frames[i].deltaSeconds, out);
+                encoder.EndChunk(out);
+                writer->Chunk(ChunkKind::Frames, out.bytes());
+                if (i == 1) writer->Chunk(ChunkKind::Checkpoint, EncodeEnd({checkpointFrames, 2, 0xabcull, 0xdefull}));
+            }
+        }
+        return ReadRecording(path);
+    };
+    const RecordingRead read = killed(2);
+    ASSERT_TRUE(read.recording) << read.reason;
+    EXPECT_TRUE(read.recording->endsAtCheckpoint);
+    EXPECT_EQ(read.recording->frames.size(), 2u);
+    EXPECT_EQ(read.recording->end, (RunDigest{2, 2, 0xabcull, 0xdefull}));
+
+    const RecordingRead miscounted = killed(3);
+    EXPECT_EQ(miscounted.fault, RecordingFault::Damaged);
+    EXPECT_NE(miscounted.reason.find("chunk 5 (checkpoint) does not decode"), std::string::npos) << miscounted.reason;
 }
 
 TEST_F(RecordingFileTest, AMissingFileIsUnreadable) {

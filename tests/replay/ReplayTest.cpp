@@ -31,7 +31,9 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     // A run recorded as the app records it: `play` runs its frames.
-    Recording Record(std::uint64_t seed, bool headless, const std::function<void(engine::World&, RunFrames&)>& play) {
+    // `play` may call checkpoint() as a page being hidden does; unfinished, the run is killed.
+    Recording Record(std::uint64_t seed, bool headless, const std::function<void(engine::World&, RunFrames&)>& play,
+                     bool finished = true) {
         fs::create_directories(folder);
         {
             RunOptions options = RunOptions::Seeded(seed);
@@ -51,8 +53,9 @@ protected:
             if (headless) StartAutoplay(1, {});
             world.Frame(0.0f);
             RunFrames frames(world, recorder.get());
+            checkpoint = [&] { recorder->Checkpoint(run.store()); };
             play(world, frames);
-            recorder->Finish(run.store());
+            if (finished) recorder->Finish(run.store());
         }
         RecordingRead read = ReadRecording(folder / "run.vrec");
         EXPECT_TRUE(read.recording) << read.reason;
@@ -67,6 +70,7 @@ protected:
     }
 
     static constexpr int kMostFrames = 60 * 60 * 3;
+    std::function<void()> checkpoint;
     fs::path folder = fs::temp_directory_path() / ("vaulter-replay-test-" + std::to_string(::getpid()));
 };
 
@@ -113,6 +117,7 @@ TEST_F(ReplayTest, AReplayFedAnythingElseDiffers) {
         {"slower frames", [](Recording& r) { for (RecordedFrame& f : r.frames) f.deltaSeconds *= 1.5f; }, "analytics differ"},
         {"no input", [](Recording& r) { for (RecordedFrame& f : r.frames) f.events.clear(); }, "analytics differ"},
         {"a day later", [](Recording& r) { r.header.clock.day += 1; }, "saved store differs"},
+        {"a day asleep", [](Recording& r) { r.frames.front().sleptSeconds = 24 * 3600; }, "saved store differs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,4 +137,21 @@ TEST_F(ReplayTest, OnlyThisBuildsRecordingsOfOfflineRunsReplay) {
     header.build = BuildIdentity();
     header.liveRemoteConfig = true;
     EXPECT_NE(WhyNotReplayable(header, BuildIdentity()).find("remote configuration"), std::string::npos);
+}
+
+// A hidden page keeps a checkpoint and is killed, so its last frames never reach a closing chunk:
+// the replay is checked up to the checkpoint, and the frames after it do not count.
+TEST_F(ReplayTest, ARunKilledInTheBackgroundReplaysToItsLastCheckpoint) {
+    const Recording recording = Record(
+        7, true,
+        [this](engine::World&, RunFrames& frames) {
+            for (int i = 0; i < 900; ++i) frames.Step(1.0f / 60.0f);
+            checkpoint();
+            for (int i = 0; i < 300; ++i) frames.Step(1.0f / 60.0f);
+        },
+        false);
+    ASSERT_TRUE(recording.endsAtCheckpoint);
+    ASSERT_EQ(recording.end.frames, 900u);
+    const ReplayOutcome replay = Replay(recording);
+    EXPECT_EQ(replay.produced, recording.end) << DescribeDifference(recording.end, replay.produced);
 }

@@ -2,7 +2,8 @@
 """Plays build-web/ in headless Chromium and checks it: the main screen shows, a tap starts a
 level, an autoplay of two levels completes with the native build's analytics events, and the
 progress and events survive a reload right after a win; then, on a phone's metrics, the drawing
-(check_draw.py), the game's life (check_life.py) and the page as an app (check_app.py).
+(check_draw.py), the game's life (check_life.py), its recordings (check_recordings.py) and the
+page as an app (check_app.py).
 Usage: check_web.py SITE_DIR NATIVE_BINARY OUT_DIR"""
 import base64
 import functools
@@ -21,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Cdp, page_websocket  # noqa: E402
 import check_draw  # noqa: E402
 import check_life  # noqa: E402
+import check_recordings  # noqa: E402
 import check_app  # noqa: E402
 
 DATA_DIR = "/vaulter"  # the page's data directory (src/app/web/index.html)
@@ -238,6 +240,7 @@ def main():
 
         check_draw.check(page, origin, out, report)
         check_life.check(sys.modules[__name__], origin, out)
+        check_recordings.check(sys.modules[__name__], origin, out, native_binary)
         check_app.run(page, site, out, report)
     finally:
         browser.terminate()

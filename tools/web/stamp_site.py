@@ -11,7 +11,7 @@ import sys
 
 # Role of each game file, for the page's loader.
 GAME_FILES = {"vaulter.js": "js", "vaulter.wasm": "wasm", "vaulter.data": "data"}
-PAGE_SCRIPTS = ["lifecycle.js", "tab-owner.js", "loader.js", "offline.js", "phone.js"]
+PAGE_SCRIPTS = ["lifecycle.js", "tab-owner.js", "loader.js", "offline.js", "phone.js", "recordings.js"]
 CONTENT_NAMED = re.compile(r"\.[0-9a-f]{10}\.[a-z]+$")
 NOT_HELD = re.compile(r"(^sw\.js|\.br|\.gz)$")
 

@@ -80,11 +80,9 @@ EMSCRIPTEN_KEEPALIVE const char* vaulter_steer_probe() {
 
 }  // extern "C"
 
-const bool kWindowedRunsRecorded = false;
-
-int RunWindowed(engine::World& world, const AppOptions& options, RunRecorder*) {
+int RunWindowed(engine::World& world, const AppOptions& options, RunRecorder* recorder) {
     std::string error;
-    if (!loop.Open(world, options, &error)) {
+    if (!loop.Open(world, options, recorder, &error)) {
         ReportNoGraphics(error);
         return kExitNoWindow;
     }

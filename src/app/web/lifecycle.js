@@ -23,6 +23,8 @@
     title.textContent = heading;
     detail.textContent = text || '';
     notice.style.display = 'flex';
+    // Whatever stopped the game, a bug report may want the runs before it (recordings.js).
+    if (window.vaulter.recordings) window.vaulter.recordings.showIn(notice);
     var loading = document.getElementById('loading');
     if (loading) loading.style.display = 'none';
   }

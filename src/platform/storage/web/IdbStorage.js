@@ -1,4 +1,4 @@
-// The data directory (saved progress, remote values, analytics) lives in IndexedDB. It is read
+// The data directory (saved progress, remote values, analytics, recordings) lives in IndexedDB. It is read
 // into the page's file system before main runs and written back within a second of any change.
 // IndexedDB writes are asynchronous, and one started while the page goes away may never finish,
 // so when the page is hidden or left the files not yet written back are also kept, synchronously,
@@ -111,10 +111,21 @@ function keepUnwritten(dir, written) {
     localStorage.setItem(kKeptKey, JSON.stringify(kept));
     return true;
   } catch (e) {
-    err('storage: cannot keep the last changes in localStorage (' + e + '); IndexedDB may miss them');
-    return false;
+    // A long run's recording may not fit where the saved progress does: the progress comes first.
+    var progress = {};
+    Object.keys(kept).forEach(function (path) { if (!isRecording(path)) progress[path] = kept[path]; });
+    try {
+      localStorage.setItem(kKeptKey, JSON.stringify(progress));
+      err('storage: the last recording does not fit in localStorage (' + e + '); IndexedDB may miss its end');
+      return true;
+    } catch (again) {
+      err('storage: cannot keep the last changes in localStorage (' + again + '); IndexedDB may miss them');
+      return false;
+    }
   }
 }
+
+function isRecording(path) { return /\/recordings\/[^/]*$/.test(path); }
 
 // True once the kept copy is gone.
 function dropKept() {
