@@ -1,21 +1,68 @@
 #include "platform/ui/Outline.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace engine {
+
+namespace {
+
+// Widths closer than this, in font pixels, draw the same border.
+constexpr float kHaloTolerance = 0.25f;
+
+// The quad's halo in place of its four copies, when its font has one of this width.
+std::optional<UiLocalQuad> HaloOf(const UiLocalQuad& quad, Vector2 distance) {
+    if (!quad.halo.set) return std::nullopt;
+    const float width = std::fabs(distance.x);
+    if (std::fabs(width - std::fabs(distance.y)) > 1e-4f * std::max(width, 1.0f)) return std::nullopt;
+    const float radius = quad.halo.set->radius;
+    const BakedGlyph& glyph = *quad.halo.glyph;
+    const float glyphPixels = glyph.boxMax.x - glyph.boxMin.x - 2.0f * radius;
+    if (glyphPixels <= 0.0f) return std::nullopt;
+    const float unitsPerPixel = (quad.max.x - quad.min.x) / glyphPixels;
+    if (std::fabs(width / unitsPerPixel - radius) > kHaloTolerance) return std::nullopt;
+    UiLocalQuad halo = quad;
+    const Vector2 grow{radius * unitsPerPixel, radius * unitsPerPixel};
+    halo.min = quad.min - grow;
+    halo.max = quad.max + grow;
+    halo.uvTopLeft = glyph.uvTopLeft;
+    halo.uvBottomRight = glyph.uvBottomRight;
+    halo.texture = quad.halo.set->atlas;
+    halo.halo = {};
+    return halo;
+}
+
+}  // namespace
+
+Color Outline::CopyColor(const UiLocalQuad& quad) const {
+    Color color = effectColor;
+    if (useGraphicAlpha) color.a *= quad.color.a;
+    return color;
+}
 
 void Outline::Modify(std::vector<UiLocalQuad>& quads) const {
     const Vector2 d = effectDistance;
     const std::array<Vector2, 4> offsets{{{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}}};
     std::vector<UiLocalQuad> result;
     result.reserve(quads.size() * (offsets.size() + 1));
+    // Copies of one colour blend to the same picture in any order, so halos can go first.
+    std::vector<const UiLocalQuad*> copied;
+    for (const UiLocalQuad& quad : quads) {
+        if (auto halo = HaloOf(quad, d)) {
+            halo->color = CopyColor(quad);
+            result.push_back(*halo);
+        } else {
+            copied.push_back(&quad);
+        }
+    }
     for (const Vector2 offset : offsets) {
-        for (const UiLocalQuad& quad : quads) {
-            UiLocalQuad copy = quad;
-            copy.min = quad.min + offset;
-            copy.max = quad.max + offset;
-            copy.color = effectColor;
-            if (useGraphicAlpha) copy.color.a *= quad.color.a;
+        for (const UiLocalQuad* quad : copied) {
+            UiLocalQuad copy = *quad;
+            copy.min = quad->min + offset;
+            copy.max = quad->max + offset;
+            copy.color = CopyColor(*quad);
             result.push_back(copy);
         }
     }

@@ -3,6 +3,7 @@
 // element's transform places it on screen.
 #include "platform/math/Vector.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/GlyphHalo.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct UiLocalQuad {
     TexturePtr texture;
     Color color = Color::white();
     float radialFill = 1.0f;          // see UiQuad
+    GlyphHalo halo = {};              // a glyph's, for its outline
 };
 
 }  // namespace engine
