@@ -18,7 +18,20 @@ constexpr char32_t kLastCodepoint = 255;
 constexpr char32_t kMissingGlyph = '?';
 // Texts are drawn from 20 to 120 reference units; this keeps large ones crisp enough.
 constexpr float kBakePixelHeight = 64.0f;
-constexpr float kHaloRadius = Font::kHaloShare * kBakePixelHeight;
+constexpr int kCount = static_cast<int>(kLastCodepoint - kFirstCodepoint + 1);
+
+// One read of the whole file: byte by byte it cost more than baking the glyphs.
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);  // fails for a directory too
+    std::vector<std::uint8_t> data(sizeError ? 0 : static_cast<size_t>(size));
+    std::ifstream file(path, std::ios::binary);
+    if (sizeError || !file ||
+        !file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
+        return std::nullopt;
+    }
+    return data;
+}
 
 // White, with the coverage as alpha; the coverage is dropped once copied.
 TexturePtr CoverageTexture(BakedFont& baked, const std::string& name) {
@@ -35,34 +48,38 @@ TexturePtr CoverageTexture(BakedFont& baked, const std::string& name) {
 }
 }  // namespace
 
-Font::Font(BakedFont baked, const std::string& name, std::optional<BakedFont> halos)
-    : baked_(std::move(baked)), atlas_(CoverageTexture(baked_, "font:" + name)) {
-    if (!halos || halos->glyphs.size() != baked_.glyphs.size()) return;
-    TexturePtr haloAtlas = CoverageTexture(*halos, "font halo:" + name);
-    halos_ = GlyphHalos{kHaloRadius, std::move(halos->glyphs), std::move(haloAtlas)};
-}
+Font::Font(BakedFont baked, const std::string& name, std::string source)
+    : baked_(std::move(baked)), atlas_(CoverageTexture(baked_, "font:" + name)), name_(name), source_(std::move(source)) {}
 
 std::shared_ptr<const Font> Font::Load(const std::string& path) {
-    // One read of the whole file: byte by byte it cost more than baking the glyphs.
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(path, sizeError);  // fails for a directory too
-    std::vector<std::uint8_t> data(sizeError ? 0 : static_cast<size_t>(size));
-    std::ifstream file(path, std::ios::binary);
-    if (sizeError || !file ||
-        !file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
+    const auto data = ReadFile(path);
+    if (!data) {
         Log::Info("ui: font file '{}' cannot be read; texts in it draw nothing", path);
         return nullptr;
     }
-    constexpr int kCount = static_cast<int>(kLastCodepoint - kFirstCodepoint + 1);
-    auto baked = BakeFont(data, kBakePixelHeight, kFirstCodepoint, kCount);
+    auto baked = BakeFont(*data, kBakePixelHeight, kFirstCodepoint, kCount);
     if (!baked) {
         Log::Info("ui: '{}' is no usable font; texts in it draw nothing", path);
         return nullptr;
     }
-    // Outlines of another width, or a font too large to bake spread apart, draw shifted copies.
-    auto halos = BakeFont(data, kBakePixelHeight, kFirstCodepoint, kCount, HaloPadding(kHaloRadius));
-    if (halos) SpreadIntoHalos(*halos, kHaloRadius);
-    return std::make_shared<const Font>(std::move(*baked), std::filesystem::path(path).stem().string(), std::move(halos));
+    return std::make_shared<const Font>(std::move(*baked), std::filesystem::path(path).stem().string(), path);
+}
+
+const GlyphHalos* Font::Halos() const {
+    std::call_once(halosBaked_, [this] {
+        if (source_.empty()) return;
+        const float radius = haloRadius();
+        const auto data = ReadFile(source_);
+        auto halos = data ? BakeFont(*data, baked_.pixelHeight, kFirstCodepoint, kCount, HaloPadding(radius)) : std::nullopt;
+        if (!halos || halos->glyphs.size() != baked_.glyphs.size()) {
+            Log::Info("ui: font '{}' has no outline halos; its outlines draw as shifted copies", name_);
+            return;
+        }
+        SpreadIntoHalos(*halos, radius);
+        TexturePtr haloAtlas = CoverageTexture(*halos, "font halo:" + name_);
+        halos_ = GlyphHalos{radius, std::move(halos->glyphs), std::move(haloAtlas)};
+    });
+    return halos_ ? &*halos_ : nullptr;
 }
 
 std::shared_ptr<const Font> Font::Default() {
@@ -70,16 +87,11 @@ std::shared_ptr<const Font> Font::Default() {
     return font;
 }
 
-size_t Font::Index(char32_t codepoint) const {
+size_t Font::GlyphIndex(char32_t codepoint) const {
     if (codepoint < kFirstCodepoint || codepoint > kLastCodepoint) codepoint = kMissingGlyph;
     return codepoint - kFirstCodepoint;
 }
 
-const BakedGlyph& Font::Find(char32_t codepoint) const { return baked_.glyphs[Index(codepoint)]; }
-
-GlyphHalo Font::Halo(char32_t codepoint) const {
-    if (!halos_) return {};
-    return {&*halos_, &halos_->glyphs[Index(codepoint)]};
-}
+const BakedGlyph& Font::Find(char32_t codepoint) const { return baked_.glyphs[GlyphIndex(codepoint)]; }
 
 }  // namespace engine

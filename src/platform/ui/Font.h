@@ -5,6 +5,7 @@
 #include "platform/render/Texture.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -22,19 +23,26 @@ public:
 
     // Characters outside the atlas show as '?'.
     const BakedGlyph& Find(char32_t codepoint) const;
-    // The halo of the glyph Find gives; none when the font was made without halos.
-    GlyphHalo Halo(char32_t codepoint) const;
+    // Where Find's glyph lies in the font's glyph lists.
+    size_t GlyphIndex(char32_t codepoint) const;
     const BakedFont& metrics() const { return baked_; }
     const TexturePtr& atlas() const { return atlas_; }
 
-    Font(BakedFont baked, const std::string& name, std::optional<BakedFont> halos = std::nullopt);
+    // Font pixels of the halos' outline.
+    float haloRadius() const { return kHaloShare * baked_.pixelHeight; }
+    // Baked from the font file on first use, so texts without outlines (and runs that draw
+    // nothing) never pay for them; null, with a log line, when they cannot be made.
+    const GlyphHalos* Halos() const;
+
+    // `source`: the file to bake the halos from; empty for a font without them.
+    Font(BakedFont baked, const std::string& name, std::string source = {});
 
 private:
-    size_t Index(char32_t codepoint) const;
-
     BakedFont baked_;
     TexturePtr atlas_;
-    std::optional<GlyphHalos> halos_;
+    std::string name_, source_;
+    mutable std::once_flag halosBaked_;
+    mutable std::optional<GlyphHalos> halos_;
 };
 
 }  // namespace engine

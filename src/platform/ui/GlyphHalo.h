@@ -12,12 +12,6 @@ struct GlyphHalos {
     TexturePtr atlas;
 };
 
-// One glyph's halo, as the quads of its text carry it; null for quads that are no glyph.
-struct GlyphHalo {
-    const GlyphHalos* set = nullptr;
-    const BakedGlyph* glyph = nullptr;
-};
-
 // Padding that keeps glyphs apart once spread by `radius`.
 int HaloPadding(float radius);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Outline.h"
 
+#include "platform/ui/Font.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,25 +14,30 @@ namespace {
 // Widths closer than this, in font pixels, draw the same border.
 constexpr float kHaloTolerance = 0.25f;
 
-// The quad's halo in place of its four copies, when its font has one of this width.
+// The quad's halo in place of its four copies, when it is a glyph of a font with halos of this
+// width.
 std::optional<UiLocalQuad> HaloOf(const UiLocalQuad& quad, Vector2 distance) {
-    if (!quad.halo.set) return std::nullopt;
+    if (!quad.font) return std::nullopt;
     const float width = std::fabs(distance.x);
     if (std::fabs(width - std::fabs(distance.y)) > 1e-4f * std::max(width, 1.0f)) return std::nullopt;
-    const float radius = quad.halo.set->radius;
-    const BakedGlyph& glyph = *quad.halo.glyph;
-    const float glyphPixels = glyph.boxMax.x - glyph.boxMin.x - 2.0f * radius;
+    const Font& font = *quad.font;
+    const BakedGlyph& glyph = font.Find(quad.codepoint);
+    const float glyphPixels = glyph.boxMax.x - glyph.boxMin.x;
     if (glyphPixels <= 0.0f) return std::nullopt;
     const float unitsPerPixel = (quad.max.x - quad.min.x) / glyphPixels;
+    const float radius = font.haloRadius();
     if (std::fabs(width / unitsPerPixel - radius) > kHaloTolerance) return std::nullopt;
+    const GlyphHalos* halos = font.Halos();
+    if (!halos) return std::nullopt;
+    const BakedGlyph& spread = halos->glyphs[font.GlyphIndex(quad.codepoint)];
     UiLocalQuad halo = quad;
     const Vector2 grow{radius * unitsPerPixel, radius * unitsPerPixel};
     halo.min = quad.min - grow;
     halo.max = quad.max + grow;
-    halo.uvTopLeft = glyph.uvTopLeft;
-    halo.uvBottomRight = glyph.uvBottomRight;
-    halo.texture = quad.halo.set->atlas;
-    halo.halo = {};
+    halo.uvTopLeft = spread.uvTopLeft;
+    halo.uvBottomRight = spread.uvBottomRight;
+    halo.texture = halos->atlas;
+    halo.font = nullptr;
     return halo;
 }
 

@@ -96,7 +96,8 @@ void LayoutText(const Font& font, std::string_view utf8, const TextStyle& style,
                                font.atlas(),
                                style.color,
                                1.0f,
-                               font.Halo(shown)});
+                               &font,
+                               shown});
             }
             pen += glyph.advance * scale;
         }

@@ -3,9 +3,10 @@
 // element's transform places it on screen.
 #include "platform/math/Vector.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/GlyphHalo.h"
 
 namespace engine {
+
+class Font;
 
 struct UiLocalQuad {
     Vector2 min;                      // bottom-left
@@ -15,7 +16,8 @@ struct UiLocalQuad {
     TexturePtr texture;
     Color color = Color::white();
     float radialFill = 1.0f;          // see UiQuad
-    GlyphHalo halo = {};              // a glyph's, for its outline
+    const Font* font = nullptr;       // a glyph's, for effects that draw from its font
+    char32_t codepoint = 0;
 };
 
 }  // namespace engine

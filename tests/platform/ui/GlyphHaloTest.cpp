@@ -61,7 +61,7 @@ TEST(GlyphHalo, AnOutlineOfTheHalosWidthDrawsOneHaloAGlyph) {
         for (size_t i = 0; i < behind; ++i) EXPECT_EQ(quads[i].color, (Color{0, 0, 0, 0.5f}));
         if (!c.halos) continue;
         for (size_t i = 0; i < glyphs.size(); ++i) {
-            EXPECT_EQ(quads[i].texture, font->Halo('A').set->atlas);
+            EXPECT_EQ(quads[i].texture, font->Halos()->atlas);
             EXPECT_NEAR(quads[i].min.x, glyphs[i].min.x - width, 1e-3);
             EXPECT_NEAR(quads[i].max.y, glyphs[i].max.y + width, 1e-3);
         }
