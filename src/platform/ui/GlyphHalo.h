@@ -1,5 +1,5 @@
 #pragma once
-// A font's glyphs spread into the area their outline covers, baked once at load so an outline
+// A font's glyphs spread into the area their outline covers, baked once so an outline
 // draws one quad a glyph instead of four shifted copies.
 #include "platform/ui/FontBake.h"
 #include "platform/render/Texture.h"
