@@ -88,6 +88,7 @@ std::vector<AtlasUpload> UiAtlas::Place(const UiDrawList& list) {
     std::vector<AtlasUpload> uploads;
     if (!whiteUploaded_ && white_.width > 0) uploads.push_back({nullptr, white_});
     whiteUploaded_ = true;
+    std::vector<TexturePtr> unplaced;
     for (const UiQuad& quad : list.quads) {
         if (!quad.texture) continue;
         const Texture& texture = *quad.texture;
@@ -98,6 +99,13 @@ std::vector<AtlasUpload> UiAtlas::Place(const UiDrawList& list) {
             uploads.push_back({quad.texture, found->second.rect});
             continue;
         }
+        if (std::find(unplaced.begin(), unplaced.end(), quad.texture) == unplaced.end()) unplaced.push_back(quad.texture);
+    }
+    // Tallest first, so small pictures do not open rows that a font's glyphs then cannot share.
+    std::stable_sort(unplaced.begin(), unplaced.end(),
+                     [](const TexturePtr& a, const TexturePtr& b) { return a->height > b->height; });
+    for (const TexturePtr& placed : unplaced) {
+        const Texture& texture = *placed;
         std::optional<AtlasRect> rect = Holds(texture.width, texture.height) ? Allocate(texture.width, texture.height)
                                                                                 : std::nullopt;
         if (!rect && Holds(texture.width, texture.height)) {
@@ -111,8 +119,8 @@ std::vector<AtlasUpload> UiAtlas::Place(const UiDrawList& list) {
                      texture.width, texture.height);
             continue;
         }
-        entries_.emplace(&texture, Entry{quad.texture, texture.version, frame_, *rect});
-        uploads.push_back({quad.texture, *rect});
+        entries_.emplace(&texture, Entry{placed, texture.version, frame_, *rect});
+        uploads.push_back({placed, *rect});
     }
     return uploads;
 }

@@ -18,13 +18,17 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::array<int, 2>, 4> kAtlasSizes{{{512, 512}, {1024, 512}, {1024, 1024}, {2048, 2048}}};
+// Tall, as the atlas is cut below its glyphs; under 1024 wide, so two fit side by side in the UI
+// atlas with their gutters and its white slot.
+constexpr std::array<std::array<int, 2>, 3> kAtlasSizes{{{512, 512}, {992, 1024}, {2048, 2048}}};
 
 // Packs every glyph's box into the atlas first and rasterises only once they all fit, so trying a
 // size too small costs no rendering.
-bool Pack(BakedFont& font, const stbtt_fontinfo& info, std::vector<stbtt_packedchar>& chars, char32_t first) {
+bool Pack(BakedFont& font, const stbtt_fontinfo& info, std::vector<stbtt_packedchar>& chars, char32_t first, int padding) {
     stbtt_pack_context context;
-    if (!stbtt_PackBegin(&context, font.coverage.data(), font.atlasWidth, font.atlasHeight, 0, 1, nullptr)) return false;
+    if (!stbtt_PackBegin(&context, font.coverage.data(), font.atlasWidth, font.atlasHeight, 0, padding, nullptr)) {
+        return false;
+    }
     stbtt_pack_range range{};
     range.font_size = font.pixelHeight;
     range.first_unicode_codepoint_in_range = static_cast<int>(first);
@@ -38,13 +42,25 @@ bool Pack(BakedFont& font, const stbtt_fontinfo& info, std::vector<stbtt_packedc
     stbtt_PackEnd(&context);
     return packed;
 }
+
+// Drops the rows below the last glyph (and its padding), keeping a height of whole gutters so the
+// UI atlas still takes it.
+void CutBelowGlyphs(BakedFont& font, const std::vector<stbtt_packedchar>& chars, int padding) {
+    constexpr int kRowMultiple = 8;
+    int used = 0;
+    for (const stbtt_packedchar& c : chars) used = std::max(used, static_cast<int>(c.y1) + padding);
+    const int height = std::min(font.atlasHeight, (used + kRowMultiple - 1) / kRowMultiple * kRowMultiple);
+    font.atlasHeight = std::max(height, kRowMultiple);
+    font.coverage.resize(static_cast<size_t>(font.atlasWidth) * static_cast<size_t>(font.atlasHeight));
+}
 }  // namespace
 
-std::optional<BakedFont> BakeFont(const std::vector<std::uint8_t>& ttf, float pixelHeight, char32_t first, int count) {
+std::optional<BakedFont> BakeFont(const std::vector<std::uint8_t>& ttf, float pixelHeight, char32_t first, int count,
+                                  int padding) {
     // stb_truetype trusts the file: refuse anything too short to hold a font's table directory.
     constexpr size_t kTableDirectorySize = 12;
     stbtt_fontinfo info;
-    if (ttf.size() < kTableDirectorySize || count <= 0) return std::nullopt;
+    if (ttf.size() < kTableDirectorySize || count <= 0 || padding < 1) return std::nullopt;
     const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info, ttf.data(), offset)) return std::nullopt;
 
@@ -63,9 +79,10 @@ std::optional<BakedFont> BakeFont(const std::vector<std::uint8_t>& ttf, float pi
         font.atlasWidth = width;
         font.atlasHeight = height;
         font.coverage.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-        if ((packed = Pack(font, info, chars, first))) break;
+        if ((packed = Pack(font, info, chars, first, padding))) break;
     }
     if (!packed) return std::nullopt;
+    CutBelowGlyphs(font, chars, padding);
 
     const float w = static_cast<float>(font.atlasWidth);
     const float h = static_cast<float>(font.atlasHeight);

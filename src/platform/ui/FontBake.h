@@ -27,7 +27,9 @@ struct BakedFont {
     std::vector<std::uint8_t> coverage;  // atlasWidth * atlasHeight
 };
 
-// Nothing when the data is no usable font.
-std::optional<BakedFont> BakeFont(const std::vector<std::uint8_t>& ttf, float pixelHeight, char32_t first, int count);
+// Nothing when the data is no usable font. Glyphs lie at least `padding` pixels apart; the atlas is
+// cut below its last row of glyphs.
+std::optional<BakedFont> BakeFont(const std::vector<std::uint8_t>& ttf, float pixelHeight, char32_t first, int count,
+                                  int padding = 1);
 
 }  // namespace engine

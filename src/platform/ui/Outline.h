@@ -1,6 +1,7 @@
 #pragma once
 // Draws the graphic four more times behind itself, shifted diagonally by the effect distance, in
-// the effect colour: a border around text or a silhouette's edge.
+// the effect colour: a border around text or a silhouette's edge. A glyph whose font has halos of
+// that width draws its halo once instead, the same border for a fraction of the pixels.
 #include "platform/ui/UiEffect.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ public:
     bool useGraphicAlpha = true;    // the copies fade with the graphic
 
     void Modify(std::vector<UiLocalQuad>& quads) const override;
+
+private:
+    Color CopyColor(const UiLocalQuad& quad) const;
 };
 
 }  // namespace engine

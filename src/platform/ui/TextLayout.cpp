@@ -86,14 +86,18 @@ void LayoutText(const Font& font, std::string_view utf8, const TextStyle& style,
     for (const Line& line : lines) {
         float pen = rect.min.x + (rect.width() - layouter.VisibleWidth(text, line)) * h;
         for (size_t i = line.begin; i < line.end; ++i) {
-            const BakedGlyph& glyph = font.Find(Layouter::Shown(text[i]));
+            const char32_t shown = Layouter::Shown(text[i]);
+            const BakedGlyph& glyph = font.Find(shown);
             if (glyph.boxMax.x > glyph.boxMin.x && glyph.boxMax.y > glyph.boxMin.y) {
                 out.push_back({{pen + glyph.boxMin.x * scale, baseline + glyph.boxMin.y * scale},
                                {pen + glyph.boxMax.x * scale, baseline + glyph.boxMax.y * scale},
                                glyph.uvTopLeft,
                                glyph.uvBottomRight,
                                font.atlas(),
-                               style.color});
+                               style.color,
+                               1.0f,
+                               &font,
+                               shown});
             }
             pen += glyph.advance * scale;
         }

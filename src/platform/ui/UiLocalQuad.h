@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Font;
+
 struct UiLocalQuad {
     Vector2 min;                      // bottom-left
     Vector2 max;                      // top-right
@@ -14,6 +16,8 @@ struct UiLocalQuad {
     TexturePtr texture;
     Color color = Color::white();
     float radialFill = 1.0f;          // see UiQuad
+    const Font* font = nullptr;       // a glyph's, for effects that draw from its font
+    char32_t codepoint = 0;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr float kOutlineShare = 0.06f;  // of the font size
+constexpr float kOutlineShare = engine::Font::kHaloShare;  // of the font size: outlines drawn from the font's halos
 constexpr float kIconShare = 0.62f;     // of a button's height
 constexpr float kPopUpSeconds = 0.15f;
 constexpr float kPopDownSeconds = 0.12f;

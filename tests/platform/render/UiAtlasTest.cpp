@@ -37,13 +37,18 @@ TEST(UiAtlas, PlacedTexturesAndPlainColoursAreDrawnFromTheAtlasInTheirOwnSlots) 
     const std::vector<AtlasUpload> uploads = atlas.Place({{Drawn(icon), Drawn(nullptr), Drawn(other), Drawn(icon)}});
     ASSERT_EQ(uploads.size(), 3u) << "white, then each texture once";
     EXPECT_EQ(uploads[0].texture, nullptr);
-    const AtlasRect iconRect = uploads[1].rect;
-    const AtlasRect otherRect = uploads[2].rect;
+    const auto slotOf = [&](const TexturePtr& texture) {
+        const auto found = std::find_if(uploads.begin(), uploads.end(), [&](const AtlasUpload& u) { return u.texture == texture; });
+        return found == uploads.end() ? AtlasRect{} : found->rect;
+    };
+    const AtlasRect iconRect = slotOf(icon);
+    const AtlasRect otherRect = slotOf(other);
     EXPECT_EQ(iconRect.width, 32);
     EXPECT_EQ(iconRect.height, 16);
-    EXPECT_TRUE(otherRect.x >= iconRect.x + iconRect.width + 2 * UiAtlas::kGutter ||
-                otherRect.y >= iconRect.y + iconRect.height + 2 * UiAtlas::kGutter)
-        << "slots and their gutters do not overlap";
+    const auto before = [](const AtlasRect& a, const AtlasRect& b) {
+        return b.x >= a.x + a.width + 2 * UiAtlas::kGutter || b.y >= a.y + a.height + 2 * UiAtlas::kGutter;
+    };
+    EXPECT_TRUE(before(iconRect, otherRect) || before(otherRect, iconRect)) << "slots and their gutters do not overlap";
     for (const AtlasRect& r : {iconRect, otherRect}) {
         EXPECT_EQ(r.x % UiAtlas::kGutter, 0);
         EXPECT_EQ(r.y % UiAtlas::kGutter, 0);
@@ -60,6 +65,17 @@ TEST(UiAtlas, PlacedTexturesAndPlainColoursAreDrawnFromTheAtlasInTheirOwnSlots) 
     EXPECT_EQ(plain.texture, atlas.texture());
     EXPECT_EQ(plain.uvMin, plain.uvMax);
     EXPECT_TRUE(atlas.Place({{Drawn(icon), Drawn(other)}}).empty()) << "nothing new, nothing to copy";
+}
+
+TEST(UiAtlas, TallTexturesArePlacedFirstSoSmallOnesDoNotSplitTheirRow) {
+    // Two glyph sets fit beside the white slot in one row, and the icon below them; placed in
+    // the order drawn, the icon would push the second set into a row the atlas has no room for.
+    UiAtlas atlas(160, 96);
+    const TexturePtr icon = Plain(16, 16);
+    const TexturePtr glyphs = Plain(48, 48);
+    const TexturePtr halos = Plain(48, 48);
+    atlas.Place({{Drawn(icon), Drawn(glyphs), Drawn(halos)}});
+    for (const TexturePtr& texture : {icon, glyphs, halos}) EXPECT_EQ(atlas.Remap(Drawn(texture)).texture, atlas.texture());
 }
 
 TEST(UiAtlas, TexturesItCannotHoldKeepTheirOwn) {
