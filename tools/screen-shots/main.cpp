@@ -55,9 +55,10 @@ bool TutorialShows() {
 // A main screen of the lost third level, after its tutorial, other than the one of the last call
 // that held.
 bool AnotherRetryScreen() {
-    static const GameManager* last = nullptr;
-    const GameManager* now = GameManager::Instance();
-    if (!now || now == last || !State(GameState::GameReady) || SavedLevelIs() != 3) return false;
+    // A handle, not an address: the next level's GameManager may take the freed one's place.
+    static Ref<GameManager> last;
+    GameManager* now = GameManager::Instance();
+    if (!now || now == last.get() || !State(GameState::GameReady) || SavedLevelIs() != 3) return false;
     if (PlayerPrefs::GetInt(SaveKeys::TutorialStep) < 3) return false;
     last = now;
     return true;
